@@ -14,7 +14,7 @@
 #include "controls/Label.h"
 #include "controls/TextBox.h"
 #include "platform/Ui.h"
-#include "worldeditor/document/YVW_Read.h"
+#include "worldeditor/document/YVW_World.h"
 
 namespace yv {
 

@@ -8,7 +8,7 @@
 #include "model/Preference.h"
 #include "platform/Ui.h"
 #include "worldeditor/WorldFrm.h"
-#include "worldeditor/document/YVW_Read.h"
+#include "worldeditor/document/YVW_World.h"
 
 namespace yv {
 

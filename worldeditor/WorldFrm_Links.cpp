@@ -6,7 +6,7 @@
 #include "pictures/Pictures.h"
 #include "worldeditor/WorldDialogs.h"
 #include "worldeditor/WorldFrm.h"
-#include "worldeditor/document/YVW_Read.h"
+#include "worldeditor/document/YVW_World.h"
 
 namespace yv {
 

@@ -7,7 +7,7 @@
 #include "model/YVE_Main.h"
 #include "platform/System.h"
 #include "worldeditor/WorldFrm.h"
-#include "worldeditor/document/YVW_Read.h"
+#include "worldeditor/document/YVW_World.h"
 
 namespace yv {
 

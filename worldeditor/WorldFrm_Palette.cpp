@@ -3,7 +3,7 @@
 #include "model/Preference.h"
 #include "pictures/Pictures.h"
 #include "worldeditor/WorldFrm.h"
-#include "worldeditor/document/YVW_Read.h"
+#include "worldeditor/document/YVW_World.h"
 
 namespace yv {
 

@@ -14,7 +14,7 @@
 #include "platform/Ui.h"
 #include "worldeditor/WorldDialogs.h"
 #include "worldeditor/WorldFrm.h"
-#include "worldeditor/document/YVW_Read.h"
+#include "worldeditor/document/YVW_World.h"
 
 namespace yv {
 namespace {

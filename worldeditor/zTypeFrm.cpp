@@ -5,7 +5,7 @@
 #include "model/Preference.h"
 #include "worldeditor/LinkForm.h"
 #include "worldeditor/WorldDialogs.h"
-#include "worldeditor/document/YVW_Read.h"
+#include "worldeditor/document/YVW_World.h"
 
 namespace yv {
 

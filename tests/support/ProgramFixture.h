@@ -20,7 +20,7 @@
 #include "tests/support/TestState.h"
 #include "tests/support/UiSupport.h"
 #include "worldeditor/WorldFrm.h"
-#include "worldeditor/document/YVW_Read.h"
+#include "worldeditor/document/YVW_World.h"
 #include "worldeditor/document/YVW_Write.h"
 
 namespace yv::test {

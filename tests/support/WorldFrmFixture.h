@@ -10,7 +10,7 @@
 #include "model/Preference.h"
 #include "tests/support/ProgramFixture.h"
 #include "worldeditor/WorldFrm.h"
-#include "worldeditor/document/YVW_Read.h"
+#include "worldeditor/document/YVW_World.h"
 #include "worldeditor/document/YVW_Write.h"
 
 namespace yv::test {

@@ -10,6 +10,7 @@
 #include "tests/support/WorldFrmFixture.h"
 #include "worldeditor/LinkForm.h"
 #include "worldeditor/WorldPropertiesFrm.h"
+#include "worldeditor/document/YVW_Read.h"
 #include "worldeditor/zTypeFrm.h"
 
 using namespace yv;

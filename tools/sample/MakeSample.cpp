@@ -10,7 +10,7 @@
 #include "model/YVE_Write.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
-#include "worldeditor/document/YVW_Read.h"
+#include "worldeditor/document/YVW_World.h"
 #include "worldeditor/document/YVW_Write.h"
 
 using namespace yv;

@@ -3,7 +3,7 @@
 
 #include "model/General.h"
 #include "model/YVE_Main.h"
-#include "worldeditor/document/YVW_Read.h"
+#include "worldeditor/document/YVW_World.h"
 
 namespace yv {
 

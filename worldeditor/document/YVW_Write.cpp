@@ -8,7 +8,7 @@
 #include "model/General.h"
 #include "model/LineEnds.h"
 #include "model/SaveFile.h"
-#include "worldeditor/document/YVW_Read.h"
+#include "worldeditor/document/YVW_World.h"
 
 namespace yv {
 
