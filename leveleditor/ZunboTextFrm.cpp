@@ -79,12 +79,21 @@ void ZunboTextFrm::WriteInfoCmd_Click() {
   // writer's layout. The old file stays whole until the new one has been
   // completely written, so the look-up and delete that came before the
   // write are no longer needed: this is the info writer itself.
-  if (!ReadInfoText(InfoBox->Text())) {
-    ShowMsgBox("Error Saving INFO Data!" + CrLf + "The text is not a valid level-set info file.", platform::kCriticalOk,
-               "YV_Editor - Save INFO");
+  std::string why;
+  if (!ReadInfoText(InfoBox->Text(), why)) {
+    ShowMsgBox("Error Saving INFO Data!" + CrLf + why, platform::kCriticalOk, "YV_Editor - Save INFO");
     return;
   }
-  WriteInfoFile(GetDirectoryPart(InfoPath) + "info");  // its box tells how it went
+  // Once saved, the box shows the text as stored (quotes made single, the
+  // writer's layout). It is built first, so the save leaves the line ends
+  // in their LF form as every save does.
+  UseCrLfLineEnds();
+  const bool built = BuildInfoText();
+  const std::string stored = InfoText;
+  QPointer<ZunboTextFrm> self(this);
+  const bool saved = WriteInfoFile(GetDirectoryPart(InfoPath) + "info");  // its box tells how it went
+  if (!self || IsUnloaded()) return;                                      // closed while the save pumped events
+  if (saved && built) InfoBox->SetText(stored);
 }
 
 void OpenZunboTextFrm() {

@@ -1,8 +1,8 @@
 // The level text window "Yorvane Level Text Data": the open level as the text
 // "Save Level" would write, and a level set's info file as the info writer
 // would write it, both with CR LF line ends for display. "Save INFO Changes"
-// writes the info file from the text the info box shows; the level text
-// cannot be edited.
+// writes the info file from the text the info box shows, which then shows
+// the text as stored; the level text cannot be edited.
 #pragma once
 
 #include <string>

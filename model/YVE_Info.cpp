@@ -1,6 +1,9 @@
 #include "model/YVE_Info.h"
 
+#include <cstdint>
 #include <exception>
+#include <optional>
+#include <string_view>
 
 #include "model/General.h"
 #include "model/ReaderState.h"
@@ -17,25 +20,54 @@ namespace {
 
 bool EndsWithBackslash(const std::string& s) { return !s.empty() && s.back() == '\\'; }
 
-// The lines of an info file that a reader met.
+// The lines of an info file that a reader met, and the field whose value a
+// line did not give soundly (nullptr while every value was taken).
 struct InfoLinesMet {
   bool header = false, title = false, description = false;
+  const char* unsound = nullptr;
 };
 
+// How a title or description line gives its value; none when it gives no
+// sound one.
+using QuotedValueRule = std::optional<std::string> (*)(const std::string& line, int32_t start);
+
+// A file on disk is read as the level reader reads its names.
+std::optional<std::string> FileValue(const std::string& line, int32_t start) { return ParseQuotedValue(line, start); }
+
+// A text the user typed keeps its quotes as "Create Set" stores them: the
+// value is what stands between the line's first and last double quote, each
+// double quote inside it a single quote. A line with fewer than two double
+// quotes, or more than ")" and blanks after the last one, would lose part of
+// what was typed: it gives none.
+std::optional<std::string> TypedValue(const std::string& line, int32_t) {
+  const size_t first = line.find('"');
+  const size_t last = line.rfind('"');
+  if (first == last || line.find_first_not_of(") ", last + 1) != std::string::npos) return std::nullopt;
+  return QuotedFileValue(std::string_view(line).substr(first + 1, last - first - 1));
+}
+
 // Takes one line of an info file into set, keywords in any letter case;
-// false at the ")" line that closes the set.
-bool TakeInfoLine(const std::string& rawLine, SubsetInfo& set, InfoLinesMet& met) {
+// false at the ")" line that closes the set, or at a value the rule refuses.
+bool TakeInfoLine(const std::string& rawLine, SubsetInfo& set, InfoLinesMet& met, QuotedValueRule valueOf) {
   const std::string line = Trim(rawLine);
+  auto take = [&](std::string& field, bool& seen, int32_t start, const char* name) {
+    std::optional<std::string> value = valueOf(line, start);
+    if (!value) {
+      met.unsound = name;
+      return false;
+    }
+    field = std::move(*value);
+    seen = true;
+    return true;
+  };
   if (StartsWith(line, ";")) {
     set.Comment = line;
   } else if (StartsWith(line, ")")) {
     return false;
   } else if (UCase(line.substr(0, 6)) == "(TITLE") {
-    set.Title = ParseQuotedValue(line, 6);
-    met.title = true;
+    return take(set.Title, met.title, 6, "title");
   } else if (UCase(line.substr(0, 12)) == "(DESCRIPTION") {
-    set.Description = ParseQuotedValue(line, 12);
-    met.description = true;
+    return take(set.Description, met.description, 12, "description");
   } else if (UCase(line) == "(YORVANE-LEVEL-SUBSET") {
     met.header = true;
   }
@@ -48,7 +80,7 @@ void ReadInfoLines(const std::string& levelPath) {
   if (!file.StartLines(40)) return;
   InfoLinesMet met;
   do {
-    if (!TakeInfoLine(CurrentLine, CurrentSubset, met)) break;
+    if (!TakeInfoLine(CurrentLine, CurrentSubset, met, FileValue)) break;
     ReadNextLine();
   } while (ReadPos > 0);
 }
@@ -65,17 +97,25 @@ void ReadInfoFile(const std::string& levelPath) {
   }
 }
 
-bool ReadInfoText(const std::string& text) {
+bool ReadInfoText(const std::string& text, std::string& why) {
   SubsetInfo set;
   InfoLinesMet met;
-  bool closed = false;
-  for (size_t at = 0; at < text.size() && !closed;) {
+  bool ended = false;
+  for (size_t at = 0; at < text.size() && !ended;) {
     size_t end = text.find_first_of("\r\n", at);
     if (end == std::string::npos) end = text.size();
-    closed = !TakeInfoLine(text.substr(at, end - at), set, met);
+    ended = !TakeInfoLine(text.substr(at, end - at), set, met, TypedValue);
     at = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
   }
-  if (!closed || !met.header || !met.title || !met.description) return false;
+  if (met.unsound) {
+    why = std::string("The ") + met.unsound +
+          " must stand between two double quotes, with nothing but \")\" after the last one.";
+    return false;
+  }
+  if (!ended || !met.header || !met.title || !met.description) {
+    why = "The text is not a valid level-set info file.";
+    return false;
+  }
   CurrentSubset = std::move(set);
   return true;
 }

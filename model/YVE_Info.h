@@ -17,12 +17,15 @@ extern std::string InfoText;
 // keep their values. Does nothing while another read runs.
 void ReadInfoFile(const std::string& levelPath);
 
-// Reads text, held in memory, as an info file (lines ending at CR LF, CR or
-// LF). When it is one, with its "(yorvane-level-subset", title and
-// description lines and the ")" that closes them, CurrentSubset becomes what
-// it says (no comment line: the comment is blank) and the result is true;
-// otherwise nothing changes.
-bool ReadInfoText(const std::string& text);
+// Reads text the user typed, held in memory, as an info file (lines ending
+// at CR LF, CR or LF). When it is one, with its "(yorvane-level-subset",
+// title and description lines and the ")" that closes them, CurrentSubset
+// becomes what it says (no comment line: the comment is blank) and the result
+// is true. A title or description is what stands between its line's first and
+// last double quote, each double quote inside it a single quote, as "Create
+// Set" stores it. Otherwise nothing changes, and why says in one line what
+// is wrong with the text (a value without its two quotes, or no info file).
+bool ReadInfoText(const std::string& text, std::string& why);
 
 // InfoText (and WorkText) = the info text of CurrentSubset with the line ends
 // current when it starts: its comment as held, or the program's own when it
