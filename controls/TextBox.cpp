@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <utility>
 #include <vector>
 
 #include "controls/Form.h"
@@ -307,6 +308,12 @@ void ShowStoredWhenLeft(TextBox* box, const int16_t& field) {
 
 void ShowStoredWhenLeft(TextBox* box, const double& field) {
   box->LostFocus = [box, &field] { box->SetText(FormatDouble(field)); };
+}
+
+void ShowStoredWhenLeft(TextBox* box, std::function<const int16_t*()> fieldNow) {
+  box->LostFocus = [box, fieldNow = std::move(fieldNow)] {
+    if (const int16_t* field = fieldNow()) box->SetText(FormatInt(*field));
+  };
 }
 
 }  // namespace yv::controls

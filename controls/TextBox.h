@@ -103,5 +103,9 @@ bool StoreNumber(const TextBox* box, int16_t& field);
 // LostFocus; field must outlive the box.
 void ShowStoredWhenLeft(TextBox* box, const int16_t& field);
 void ShowStoredWhenLeft(TextBox* box, const double& field);
+// The same for a box that stands for another field as its list scrolls: the
+// field is looked up each time the box is left, and a box that stands for
+// none then (fieldNow gives nullptr) keeps its text.
+void ShowStoredWhenLeft(TextBox* box, std::function<const int16_t*()> fieldNow);
 
 }  // namespace yv::controls

@@ -275,11 +275,13 @@ void MainFrm::BuildListRows() {
     x->SetToolTip(digitsTip);
     x->KeyPress = [this, i](int& key) { BGUXBox_KeyPress(i, key); };
     x->Change = [this, i] { BGUXBox_Change(i); };
+    ShowStoredWhenLeft(x, [this, i] { return ListRowCoordinate(i, &LevelObject::X); });
     LabelY.Items()[i] = new Label(BGUFrame, 110, y + 16, 10, 15, "Y");
     TextBox* yBox = BGUYBox.Items()[i] = new TextBox(BGUFrame, 122, y + 14, 37, 17);
     yBox->SetToolTip(digitsTip);
     yBox->KeyPress = [this, i](int& key) { BGUYBox_KeyPress(i, key); };
     yBox->Change = [this, i] { BGUYBox_Change(i); };
+    ShowStoredWhenLeft(yBox, [this, i] { return ListRowCoordinate(i, &LevelObject::Y); });
   }
 }
 

@@ -36,6 +36,8 @@
 
 namespace yv {
 
+struct LevelObject;
+
 class MainFrm : public controls::Form {
   Q_OBJECT
  public:
@@ -229,6 +231,9 @@ class MainFrm : public controls::Form {
   void BuildKindRows();
   void BuildBGUFrame();
   void BuildListRows();
+  // The X or Y (by coordinate) of the object that list row index shows now,
+  // or nullptr when the row shows none.
+  const int16_t* ListRowCoordinate(int index, int16_t LevelObject::*coordinate) const;
   void WireHandlers();
   // FileNameBox: the level's file and its width.
   void ShowFileName();

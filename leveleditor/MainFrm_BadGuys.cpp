@@ -173,4 +173,11 @@ void MainFrm::UpdateObjectList() {
   }
 }
 
+// The rows scroll over the object list: a box left shows the coordinate of
+// the object its row shows at that moment.
+const int16_t* MainFrm::ListRowCoordinate(int index, int16_t LevelObject::*coordinate) const {
+  const LevelObject* o = LevelLoaded ? ObjectNumber(BGUScroll->Value() + index) : nullptr;
+  return o ? &(o->*coordinate) : nullptr;
+}
+
 }  // namespace yv

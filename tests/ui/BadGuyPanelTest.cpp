@@ -318,6 +318,8 @@ TEST_F(BadGuyPanel, CoordinateBoxesAndStayCheck) {
   Type(x, "40000");  // 4, 40, 400 and 4000 each fit; 40000 does not
   EXPECT_EQ(x->Text(), "40000");
   EXPECT_EQ(Level.Objects[2].X, 4000);
+  test::Leave(x->Editor());
+  EXPECT_EQ(x->Text(), "4000");  // left, the box shows what is stored
   x->SetText("32767");
   EXPECT_EQ(Level.Objects[2].X, 32767);
   // A negative text set from code is a 16-bit number all the same.
@@ -340,6 +342,9 @@ TEST_F(BadGuyPanel, CoordinateBoxesAndStayCheck) {
   frm->BGUYBox[0]->SetText("77");
   EXPECT_EQ(Level.Objects[2].Y, 77);
   EXPECT_EQ(Level.Objects[1].Y, -20);
+  frm->BGUYBox[0]->SetText("");  // emptied and left: the Y of the object the row shows now
+  test::Leave(frm->BGUYBox[0]->Editor());
+  EXPECT_EQ(frm->BGUYBox[0]->Text(), "77");
   // Filling the list writes the shown values back unchanged.
   const std::vector<LevelObject> before = Level.Objects;
   frm->BGUScroll->SetValue(1);
