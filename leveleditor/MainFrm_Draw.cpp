@@ -112,7 +112,9 @@ void MainFrm::DrawMap() {
           break;
         default: break;
       }
-      if (t < 1 || t > kTileCount) t = 0;
+      // Past the level's end the maps may still hold the columns of a wider
+      // level read before (a narrow width keeps the maps): drawn empty.
+      if (x >= Level.Width || t < 1 || t > kTileCount) t = 0;
       ImageBox* cell = Img[CellIndex(c, r)];
       if (t != 0) {
         cell->SetPicture(BlockImgList->Picture(t));  // a larger picture reaches over the next cells

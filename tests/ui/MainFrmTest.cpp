@@ -342,6 +342,38 @@ TEST_F(MainWindow, DrawMapLayersGridAndTileNumbers) {
   EXPECT_EQ(frm->MapXScroll->Value(), 0);
 }
 
+// A level 20 or fewer columns wide is read into the maps of the level before
+// it, whose columns past the new end keep their tiles: those draw empty.
+TEST_F(MainWindow, ANarrowLevelOpenedAfterAWideOneDrawsNothingPastItsEnd) {
+  PreferenceRecord p;
+  p.LastLevelFile = WriteLevel("sets/w/wide.yvl", 120);
+  SavePrefs(p);
+  ui.fileAnswers = {WriteLevel("sets/w/narrow.yvl", 10)};
+  Start();
+  for (int c = 0; c < 120; ++c)
+    for (int r = 0; r < 7; ++r) {
+      Level.BackgroundTM.Set(c, r + 8, 5);
+      Level.ForegroundTM.Set(c, r, 7);
+    }
+  frm->TB_ButtonClick(2);
+  ASSERT_EQ(Level.Width, 10);
+  ASSERT_EQ(Level.BackgroundTM.Get(12, 9), 5);  // the maps still hold the wide level's tiles there
+  auto cell = [&](int c, int r) { return frm->Img[MainFrm::CellIndex(c, r)]->Picture().cacheKey(); };
+  for (int16_t grid : {1, 0})
+    for (int16_t layer : {kLayerBackground, kLayerInteractive, kLayerForeground, kLayerAll}) {
+      Pref.ShowGrid = grid;
+      CurrentLayer = layer;
+      frm->UpdateDisplay();
+      const qint64 empty = grid ? pictures::Tile(kTileCount).cacheKey() : 0;  // 0: no picture
+      const bool interactive = layer == kLayerInteractive || layer == kLayerAll;
+      EXPECT_EQ(cell(9, 14), interactive ? pictures::Tile(10).cacheKey() : empty);  // the level's last column
+      int drawn = 0;  // cells past the end that show a tile
+      for (int c = 10; c < 18; ++c)
+        for (int r = 0; r < 15; ++r) drawn += cell(c, r) != empty;
+      EXPECT_EQ(drawn, 0) << "grid " << grid << ", layer " << layer;
+    }
+}
+
 TEST_F(MainWindow, DrawMapResetMarkerObjectMarkersAndStart) {
   Start();
   Level = LevelData{};
