@@ -138,17 +138,15 @@ void WorldPropertiesFrm::WireHandlers() {
   NameBox->Change = [this] { NameBox_Change(); };
   CommentBox->Change = [this] { CommentBox_Change(); };
   MusicBox->Click = [this] { MusicBox_Click(); };
-  WidthBox->KeyPress = [this](int& key) { WidthBox_KeyPress(key); };
-  HeightBox->KeyPress = [this](int& key) { HeightBox_KeyPress(key); };
   StartXBox->KeyPress = [this](int& key) { StartXBox_KeyPress(key); };
   StartYBox->KeyPress = [this](int& key) { StartYBox_KeyPress(key); };
-  WidthBox->Change = [this] { WidthBox_Change(); };
-  HeightBox->Change = [this] { HeightBox_Change(); };
   StartXBox->Change = [this] { StartXBox_Change(); };
   StartYBox->Change = [this] { StartYBox_Change(); };
-  // A number box left with a text that was not taken shows what is stored.
-  ShowStoredWhenLeft(WidthBox, World.Width);
-  ShowStoredWhenLeft(HeightBox, World.Height);
+  // A size is taken once the user settles it (Enter, leaving the box, the
+  // dialog's close); a number box left with a text that was not taken shows
+  // what is stored.
+  TakeWhenSettled(WidthBox, [this] { SettleWidth(); });
+  TakeWhenSettled(HeightBox, [this] { SettleHeight(); });
   ShowStoredWhenLeft(StartXBox, World.StartX);
   ShowStoredWhenLeft(StartYBox, World.StartY);
 }
@@ -165,6 +163,10 @@ void WorldPropertiesFrm::Form_Load() {
 }
 
 void WorldPropertiesFrm::Form_Unload() {
+  // A size typed and not yet taken is taken as the dialog closes, before a
+  // new world gets its map.
+  SettleWidth();
+  SettleHeight();
   StorePlace(kFormWorldPropertiesFrm);
   if (NewWorldPending) {
     ResetWorldTiles();
@@ -217,26 +219,27 @@ void WorldPropertiesFrm::CommentBox_Change() {
 
 // ---------------------------------------------------------------- sizes and start
 
-// Tested at every change of the text, so a size typed digit by digit is
-// refused, with its box, at each step that lies outside the range.
-void WorldPropertiesFrm::WidthBox_Change() {
-  if (Updating) return;
-  const long value = LeadingNumber(WidthBox->Text());
-  if (value >= kMinWidth && value <= kMaxWidth) {
-    SetWorldField(World.Width, static_cast<int16_t>(value));
-    return;
-  }
-  ShowMsgBox("World Map Width\r\nMust be between 19 and 1023", platform::kCriticalOk, "World Map Width Error");
+// Never at the values a size passes through while its digits are typed or
+// deleted: typing 300 over a height of 256 would leave the world 30 high on
+// the way, and a save would drop its other rows.
+void WorldPropertiesFrm::SettleSize(TextBox* box, int16_t& size, int least, int most, const char* text,
+                                    const char* title) {
+  QPointer<WorldPropertiesFrm> self(this);
+  const long value = LeadingNumber(box->Text());
+  if (value >= least && value <= most)
+    SetWorldField(size, static_cast<int16_t>(value));
+  else if (value != size)
+    ShowMsgBox(text, platform::kCriticalOk, title);
+  if (self && !IsUnloaded()) UpdatePropertiesDisplay();  // shows the size stored, the bars too
 }
 
-void WorldPropertiesFrm::HeightBox_Change() {
-  if (Updating) return;
-  const long value = LeadingNumber(HeightBox->Text());
-  if (value >= kMinHeight && value <= kMaxHeight) {
-    SetWorldField(World.Height, static_cast<int16_t>(value));
-    return;
-  }
-  ShowMsgBox("World Map Height", platform::kCriticalOk, "World Map Height Error");
+void WorldPropertiesFrm::SettleWidth() {
+  SettleSize(WidthBox, World.Width, kMinWidth, kMaxWidth, "World Map Width\r\nMust be between 19 and 1023",
+             "World Map Width Error");
+}
+
+void WorldPropertiesFrm::SettleHeight() {
+  SettleSize(HeightBox, World.Height, kMinHeight, kMaxHeight, "World Map Height", "World Map Height Error");
 }
 
 // The start cell is not range-checked; a text that is no 16-bit number (an
@@ -253,8 +256,6 @@ void WorldPropertiesFrm::NumberKeyFilter(int& keyAscii) {
   if (FilterNumberKey(keyAscii)) UpdatePropertiesDisplay();  // shows the stored values again
 }
 
-void WorldPropertiesFrm::WidthBox_KeyPress(int& keyAscii) { NumberKeyFilter(keyAscii); }
-void WorldPropertiesFrm::HeightBox_KeyPress(int& keyAscii) { NumberKeyFilter(keyAscii); }
 void WorldPropertiesFrm::StartXBox_KeyPress(int& keyAscii) { NumberKeyFilter(keyAscii); }
 void WorldPropertiesFrm::StartYBox_KeyPress(int& keyAscii) { NumberKeyFilter(keyAscii); }
 
