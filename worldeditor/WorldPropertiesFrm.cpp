@@ -46,22 +46,6 @@ long LeadingNumber(std::string_view text) {
   return static_cast<long>(std::nearbyint(std::clamp(value, -1e9, 1e9)));
 }
 
-// An edit here changes the world, which the world window then asks to save
-// before it is replaced or closed; with no world to save (none loaded, and
-// no new one waiting for its map) there is nothing to ask about.
-void MarkWorldChanged() {
-  if (WorldLoaded || NewWorldPending) WorldChanged = true;
-}
-
-// Gives a property of the world a new value; one that differs from the old
-// marks the world changed.
-template <class T, class V>
-void SetWorldField(T& field, const V& value) {
-  if (field == value) return;
-  field = value;
-  MarkWorldChanged();
-}
-
 }  // namespace
 
 using namespace controls;
@@ -245,11 +229,13 @@ void WorldPropertiesFrm::SettleHeight() {
 // The start cell is not range-checked; a text that is no 16-bit number (an
 // emptied box, 40000) leaves the last one.
 void WorldPropertiesFrm::StartXBox_Change() {
-  if (!Updating && StoreNumber(StartXBox, World.StartX)) MarkWorldChanged();
+  int16_t x = 0;
+  if (!Updating && TextToInt16(StartXBox->Text(), x)) SetWorldField(World.StartX, x);
 }
 
 void WorldPropertiesFrm::StartYBox_Change() {
-  if (!Updating && StoreNumber(StartYBox, World.StartY)) MarkWorldChanged();
+  int16_t y = 0;
+  if (!Updating && TextToInt16(StartYBox->Text(), y)) SetWorldField(World.StartY, y);
 }
 
 void WorldPropertiesFrm::NumberKeyFilter(int& keyAscii) {
@@ -291,8 +277,7 @@ void WorldPropertiesFrm::SelectWorldFile() {
   std::optional<std::string> chosen = platform::ChooseFile(platform::SharedFileDialog(), platform::FileDialogMode::Save,
                                                            "*.yvwm|*.yvwm", WorldMapsDir, "", Pref.LastWorldMapFile);
   if (!chosen || Trim(*chosen).empty()) return;  // nothing changes
-  if (*chosen != Pref.LastWorldMapFile) MarkWorldChanged();
-  Pref.LastWorldMapFile = *chosen;
+  SetWorldField(Pref.LastWorldMapFile, *chosen);
   if (self && !IsUnloaded()) UpdatePropertiesDisplay();
 }
 
