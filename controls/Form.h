@@ -78,6 +78,10 @@ class Form : public QWidget {
 
   void SetCaption(const std::string& caption);
   std::string Caption() const;
+  // A minimise box in the title bar, beside the close box; a window has
+  // none unless it asks for one before it is shown.
+  void SetMinimizeButton(bool shown) { setWindowFlag(Qt::WindowMinimizeButtonHint, shown); }
+  bool MinimizeButton() const { return windowFlags().testFlag(Qt::WindowMinimizeButtonHint); }
 
   // The window's place on the screen in twips (15 to the pixel).
   int LeftTwips() const;

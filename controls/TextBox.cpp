@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 #include <utility>
 #include <vector>
 
@@ -211,6 +212,7 @@ void TextBox::OnFocusOut(Qt::FocusReason reason) {
   if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
   const auto* form = qobject_cast<const Form*>(window());
   if (form && form->IsUnloaded()) return;
+  lostFocusReason_ = reason;
   Raise(LostFocus);
 }
 
@@ -313,6 +315,26 @@ void ShowStoredWhenLeft(TextBox* box, const double& field) {
 void ShowStoredWhenLeft(TextBox* box, std::function<const int16_t*()> fieldNow) {
   box->LostFocus = [box, fieldNow = std::move(fieldNow)] {
     if (const int16_t* field = fieldNow()) box->SetText(FormatInt(*field));
+  };
+}
+
+void TakeWhenSettled(TextBox* box, std::function<void()> settle) {
+  box->KeyPress = [settle](int& keyAscii) {
+    if (FilterNumberKey(keyAscii)) settle();
+  };
+  box->LostFocus = [box, settle] {
+    if (box->LostFocusReason() != Qt::MouseFocusReason) {
+      settle();
+      return;
+    }
+    // A settle redraws, and a redraw runs the event pump. Left by a mouse
+    // press, the box is settled once the press has reached the control
+    // pressed: a pump run before would hand that control the press's release
+    // first, the click would be lost, and a button would want a second one.
+    QTimer::singleShot(0, box, [box, settle] {
+      const auto* form = qobject_cast<const Form*>(box->window());
+      if (!(form && form->IsUnloaded())) settle();  // a close settles the box itself
+    });
   };
 }
 

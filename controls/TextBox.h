@@ -40,6 +40,9 @@ class TextBox : public Control<QWidget> {
   // window. Not when the window itself loses the focus (a message box or
   // another window comes up), nor while the window unloads.
   std::function<void()> LostFocus;
+  // While LostFocus runs: what took the focus away. Qt::MouseFocusReason is
+  // a press whose control has not yet received it.
+  Qt::FocusReason LostFocusReason() const { return lostFocusReason_; }
 
   bool MultiLine() const { return multi_ != nullptr; }
   const std::string& Text() const { return text_; }
@@ -77,6 +80,7 @@ class TextBox : public Control<QWidget> {
   std::string text_;
   int setting_ = 0;  // the program is writing the editor: its change signals are not edits
   int maxLength_ = 0;
+  Qt::FocusReason lostFocusReason_ = Qt::OtherFocusReason;
 };
 
 // A multi-line box's document text from the program's text and back: CR LF is
@@ -107,5 +111,13 @@ void ShowStoredWhenLeft(TextBox* box, const double& field);
 // field is looked up each time the box is left, and a box that stands for
 // none then (fieldNow gives nullptr) keeps its text.
 void ShowStoredWhenLeft(TextBox* box, std::function<const int16_t*()> fieldNow);
+
+// A number box whose text is taken only once the user has settled on it:
+// Enter and leaving the box run settle, which takes the text or refuses it
+// and shows what is stored; the window runs it too as it closes. The texts
+// the box passes through while digits are typed or deleted are never taken,
+// so the box needs no Change handler. Sets the box's KeyPress (the number-key
+// filter) and LostFocus.
+void TakeWhenSettled(TextBox* box, std::function<void()> settle);
 
 }  // namespace yv::controls

@@ -29,6 +29,7 @@ const QColor kYellow(255, 255, 0);
 using namespace controls;
 
 MainFrm::MainFrm() : Form(824, 622) {
+  SetMinimizeButton(true);
   SetFaceColor(QColor(192, 192, 192));
   setWindowIcon(QIcon(pictures::Named("app_icon")));
   BuildControls();

@@ -171,7 +171,6 @@ void VarsFrm::WireHandlers() {
   VersionBox->Change = [this] { VersionBox_Change(); };
   AuthorBox->Change = [this] { AuthorBox_Change(); };
   NameBox->Change = [this] { NameBox_Change(); };
-  WidthBox->KeyPress = [this](int& key) { WidthBox_KeyPress(key); };
   BackScrollCheck->Click = [this] { BackScrollCheck_Click(); };
   StartXBox->Change = [this] { StartXBox_Change(); };
   StartYBox->Change = [this] { StartYBox_Change(); };
@@ -194,7 +193,7 @@ void VarsFrm::WireHandlers() {
   FloorImg->Click = [this] { FloorImg_Click(); };
 
   // A number box left with a text that was not taken shows what is stored;
-  // the width is taken when the user leaves its box.
+  // the width is taken once the user settles it (Enter, leaving the box).
   ShowStoredWhenLeft(StartXBox, Level.StartPosX);
   ShowStoredWhenLeft(StartYBox, Level.StartPosY);
   ShowStoredWhenLeft(BkgRedTopBox, Level.BkgdRedTop);
@@ -207,7 +206,7 @@ void VarsFrm::WireHandlers() {
   ShowStoredWhenLeft(BkgSpeedBox, Level.BkgdSpeed);
   ShowStoredWhenLeft(ScrollSpeedBox, Level.HorAutoscrollSpeed);
   ShowStoredWhenLeft(GravityBox, Level.Gravity);
-  WidthBox->LostFocus = [this] { SettleWidth(); };
+  TakeWhenSettled(WidthBox, [this] { SettleWidth(); });
 }
 
 // ---------------------------------------------------------------- life cycle
@@ -335,8 +334,7 @@ void VarsFrm::GravityBox_Change() { StoreLevelNumber(GravityBox, Level.Gravity);
 
 // A new width empties every layer, so it is taken only once the user has
 // settled on it (Enter, leaving the box, closing the dialog), never at the
-// values the text passes through while it is typed or deleted: the box has
-// no Change handler.
+// values the text passes through while it is typed or deleted.
 void VarsFrm::SettleWidth() {
   int16_t width = 0;
   // Maps are only ever made up to the widest width; a wider one is not
@@ -361,10 +359,6 @@ void VarsFrm::SettleWidth() {
   }
   // The box shows the width the level has, taken or not.
   if (!IsUnloaded()) UpdateVarsDisplay();
-}
-
-void VarsFrm::WidthBox_KeyPress(int& keyAscii) {
-  if (FilterNumberKey(keyAscii)) SettleWidth();
 }
 
 // ---------------------------------------------------------------- clickable fields

@@ -94,7 +94,6 @@ class VarsFrm : public controls::Form {
   void VersionBox_Change();
   void AuthorBox_Change();
   void NameBox_Change();
-  void WidthBox_KeyPress(int& keyAscii);
   void BackScrollCheck_Click();
   void StartXBox_Change();
   void StartYBox_Change();

@@ -143,9 +143,6 @@ void LinkForm::Form_Load() {
 
 void LinkForm::Form_Unload() {
   StorePlace(kFormLinkForm);
-  // Any close counts as a change, "Cancel" too, so the world window asks
-  // about saving when it closes.
-  WorldChanged = true;
   ReleaseOwner();
   if (auto* world = qobject_cast<WorldFrm*>(Owner())) world->UpdateWorld();
 }
@@ -288,7 +285,7 @@ void LinkForm::ApplyDownCheck_Click() { StoreFlag(ApplyDownCheck, EditLink.Apply
 // ---------------------------------------------------------------- buttons
 
 void LinkForm::OKCmd_Click() {
-  if (WorldLink* link = SelectedElement()) *link = EditLink;
+  SetWorldLink(SelectedLink, EditLink);
   Unload();
 }
 

@@ -218,7 +218,7 @@ bool WorldFrm::StoreStateAndAskToSave(bool mayCancel) {
   SavePreferences();
   if (!AskToSaveChanges(mayCancel)) return false;
   // Saved, or dropped: the next opening reads the world from its file.
-  WorldChanged = false;
+  ForgetWorldChanges();
   return true;
 }
 
@@ -353,7 +353,7 @@ void WorldFrm::ClearWorldView() {
   ResetWorldData();
   // The world that was shown is gone: its changes were saved or dropped at
   // the question before, and none is left to ask about.
-  WorldChanged = false;
+  ForgetWorldChanges();
   const QPixmap& blank = BlankImg->Picture();
   for (ImageBox* cell : Img) cell->SetPicture(blank);
   overlay_->Clear();

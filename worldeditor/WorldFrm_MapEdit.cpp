@@ -48,9 +48,7 @@ void WorldFrm::Img_MouseDown(int index, int button, int, int, int) {
       PressLinkCell(x, y, button);
       break;
     case 4:
-      World.StartX = static_cast<int16_t>(x);
-      World.StartY = static_cast<int16_t>(y);
-      WorldChanged = true;
+      SetWorldStart(static_cast<int16_t>(x), static_cast<int16_t>(y));
       DrawWorldMap();
       break;
     default:
@@ -71,11 +69,9 @@ void WorldFrm::PaintCell(int x, int y) {
         if (dx != 0 || dy != 0) SetWorldTile(x + dx, y + dy, ++piece);
   }
   if (tile == kStartPiece) {
-    World.StartX = static_cast<int16_t>(x);
-    World.StartY = static_cast<int16_t>(y + 1);
+    SetWorldStart(static_cast<int16_t>(x), static_cast<int16_t>(y + 1));
     if (complete) SetWorldTile(x, y + 1, kStartPiece + 1);  // on the last row: the spare row
   }
-  WorldChanged = true;
   DrawWorldMap();
 }
 
@@ -93,7 +89,7 @@ void WorldFrm::PressLinkCell(int x, int y, int button) {
     // At the largest number of links nothing is added, and nothing opens.
     if (!::yv::AddInNewLink(static_cast<int16_t>(x), static_cast<int16_t>(y))) return;
   }
-  OpenLinkEditor();  // its close marks the world changed
+  OpenLinkEditor();
 }
 
 void WorldFrm::Img_MouseMove(int index, int, int, int, int) {

@@ -46,22 +46,6 @@ long LeadingNumber(std::string_view text) {
   return static_cast<long>(std::nearbyint(std::clamp(value, -1e9, 1e9)));
 }
 
-// An edit here changes the world, which the world window then asks to save
-// before it is replaced or closed; with no world to save (none loaded, and
-// no new one waiting for its map) there is nothing to ask about.
-void MarkWorldChanged() {
-  if (WorldLoaded || NewWorldPending) WorldChanged = true;
-}
-
-// Gives a property of the world a new value; one that differs from the old
-// marks the world changed.
-template <class T, class V>
-void SetWorldField(T& field, const V& value) {
-  if (field == value) return;
-  field = value;
-  MarkWorldChanged();
-}
-
 }  // namespace
 
 using namespace controls;
@@ -138,17 +122,15 @@ void WorldPropertiesFrm::WireHandlers() {
   NameBox->Change = [this] { NameBox_Change(); };
   CommentBox->Change = [this] { CommentBox_Change(); };
   MusicBox->Click = [this] { MusicBox_Click(); };
-  WidthBox->KeyPress = [this](int& key) { WidthBox_KeyPress(key); };
-  HeightBox->KeyPress = [this](int& key) { HeightBox_KeyPress(key); };
   StartXBox->KeyPress = [this](int& key) { StartXBox_KeyPress(key); };
   StartYBox->KeyPress = [this](int& key) { StartYBox_KeyPress(key); };
-  WidthBox->Change = [this] { WidthBox_Change(); };
-  HeightBox->Change = [this] { HeightBox_Change(); };
   StartXBox->Change = [this] { StartXBox_Change(); };
   StartYBox->Change = [this] { StartYBox_Change(); };
-  // A number box left with a text that was not taken shows what is stored.
-  ShowStoredWhenLeft(WidthBox, World.Width);
-  ShowStoredWhenLeft(HeightBox, World.Height);
+  // A size is taken once the user settles it (Enter, leaving the box, the
+  // dialog's close); a number box left with a text that was not taken shows
+  // what is stored.
+  TakeWhenSettled(WidthBox, [this] { SettleWidth(); });
+  TakeWhenSettled(HeightBox, [this] { SettleHeight(); });
   ShowStoredWhenLeft(StartXBox, World.StartX);
   ShowStoredWhenLeft(StartYBox, World.StartY);
 }
@@ -165,6 +147,10 @@ void WorldPropertiesFrm::Form_Load() {
 }
 
 void WorldPropertiesFrm::Form_Unload() {
+  // A size typed and not yet taken is taken as the dialog closes, before a
+  // new world gets its map.
+  SettleWidth();
+  SettleHeight();
   StorePlace(kFormWorldPropertiesFrm);
   if (NewWorldPending) {
     ResetWorldTiles();
@@ -217,44 +203,45 @@ void WorldPropertiesFrm::CommentBox_Change() {
 
 // ---------------------------------------------------------------- sizes and start
 
-// Tested at every change of the text, so a size typed digit by digit is
-// refused, with its box, at each step that lies outside the range.
-void WorldPropertiesFrm::WidthBox_Change() {
-  if (Updating) return;
-  const long value = LeadingNumber(WidthBox->Text());
-  if (value >= kMinWidth && value <= kMaxWidth) {
-    SetWorldField(World.Width, static_cast<int16_t>(value));
-    return;
-  }
-  ShowMsgBox("World Map Width\r\nMust be between 19 and 1023", platform::kCriticalOk, "World Map Width Error");
+// Never at the values a size passes through while its digits are typed or
+// deleted: typing 300 over a height of 256 would leave the world 30 high on
+// the way, and a save would drop its other rows.
+void WorldPropertiesFrm::SettleSize(TextBox* box, int16_t& size, int least, int most, const char* text,
+                                    const char* title) {
+  QPointer<WorldPropertiesFrm> self(this);
+  const long value = LeadingNumber(box->Text());
+  if (value >= least && value <= most)
+    SetWorldField(size, static_cast<int16_t>(value));
+  else if (value != size)
+    ShowMsgBox(text, platform::kCriticalOk, title);
+  if (self && !IsUnloaded()) UpdatePropertiesDisplay();  // shows the size stored, the bars too
 }
 
-void WorldPropertiesFrm::HeightBox_Change() {
-  if (Updating) return;
-  const long value = LeadingNumber(HeightBox->Text());
-  if (value >= kMinHeight && value <= kMaxHeight) {
-    SetWorldField(World.Height, static_cast<int16_t>(value));
-    return;
-  }
-  ShowMsgBox("World Map Height", platform::kCriticalOk, "World Map Height Error");
+void WorldPropertiesFrm::SettleWidth() {
+  SettleSize(WidthBox, World.Width, kMinWidth, kMaxWidth, "World Map Width\r\nMust be between 19 and 1023",
+             "World Map Width Error");
+}
+
+void WorldPropertiesFrm::SettleHeight() {
+  SettleSize(HeightBox, World.Height, kMinHeight, kMaxHeight, "World Map Height", "World Map Height Error");
 }
 
 // The start cell is not range-checked; a text that is no 16-bit number (an
 // emptied box, 40000) leaves the last one.
 void WorldPropertiesFrm::StartXBox_Change() {
-  if (!Updating && StoreNumber(StartXBox, World.StartX)) MarkWorldChanged();
+  int16_t x = 0;
+  if (!Updating && TextToInt16(StartXBox->Text(), x)) SetWorldField(World.StartX, x);
 }
 
 void WorldPropertiesFrm::StartYBox_Change() {
-  if (!Updating && StoreNumber(StartYBox, World.StartY)) MarkWorldChanged();
+  int16_t y = 0;
+  if (!Updating && TextToInt16(StartYBox->Text(), y)) SetWorldField(World.StartY, y);
 }
 
 void WorldPropertiesFrm::NumberKeyFilter(int& keyAscii) {
   if (FilterNumberKey(keyAscii)) UpdatePropertiesDisplay();  // shows the stored values again
 }
 
-void WorldPropertiesFrm::WidthBox_KeyPress(int& keyAscii) { NumberKeyFilter(keyAscii); }
-void WorldPropertiesFrm::HeightBox_KeyPress(int& keyAscii) { NumberKeyFilter(keyAscii); }
 void WorldPropertiesFrm::StartXBox_KeyPress(int& keyAscii) { NumberKeyFilter(keyAscii); }
 void WorldPropertiesFrm::StartYBox_KeyPress(int& keyAscii) { NumberKeyFilter(keyAscii); }
 
@@ -290,8 +277,7 @@ void WorldPropertiesFrm::SelectWorldFile() {
   std::optional<std::string> chosen = platform::ChooseFile(platform::SharedFileDialog(), platform::FileDialogMode::Save,
                                                            "*.yvwm|*.yvwm", WorldMapsDir, "", Pref.LastWorldMapFile);
   if (!chosen || Trim(*chosen).empty()) return;  // nothing changes
-  if (*chosen != Pref.LastWorldMapFile) MarkWorldChanged();
-  Pref.LastWorldMapFile = *chosen;
+  SetWorldField(Pref.LastWorldMapFile, *chosen);
   if (self && !IsUnloaded()) UpdatePropertiesDisplay();
 }
 

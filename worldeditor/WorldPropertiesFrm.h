@@ -1,8 +1,9 @@
 // The world properties dialog "World Properties": the world-map file name,
 // the world's name, header comment and music, its size and the start cell,
 // each edit going straight into World (or Pref.LastWorldMapFile) as it is
-// made. There is no Cancel; "OK" only closes the window. Its close gives a
-// new world its map of tile 9 and hands the world window back, redrawn.
+// made, a size once it is settled. There is no Cancel; "OK" only closes the
+// window. Its close gives a new world its map of tile 9 and hands the world
+// window back, redrawn.
 #pragma once
 
 #include "controls/Button.h"
@@ -60,12 +61,8 @@ class WorldPropertiesFrm : public controls::Form {
   void NameBox_Change();
   void CommentBox_Change();
   void MusicBox_Click();
-  void WidthBox_KeyPress(int& keyAscii);
-  void HeightBox_KeyPress(int& keyAscii);
   void StartXBox_KeyPress(int& keyAscii);
   void StartYBox_KeyPress(int& keyAscii);
-  void WidthBox_Change();
-  void HeightBox_Change();
   void StartXBox_Change();
   void StartYBox_Change();
 
@@ -81,6 +78,12 @@ class WorldPropertiesFrm : public controls::Form {
   void WireHandlers();
   // Digits and Backspace pass; Enter refills the dialog; every other key is dropped.
   void NumberKeyFilter(int& keyAscii);
+  // Take the size typed into WidthBox or HeightBox once the user has settled
+  // it; one out of range is refused with its box, and the box then shows the
+  // size stored.
+  void SettleWidth();
+  void SettleHeight();
+  void SettleSize(controls::TextBox* box, int16_t& size, int least, int most, const char* text, const char* title);
 };
 
 }  // namespace yv

@@ -2,6 +2,7 @@
 // checked tile accessor.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,36 @@ TEST_F(WorldDocument, AddInNewLinkAppendsASelectedLevelLinkUntilTheCountIsFull) 
   EXPECT_EQ(World.LinkCount, kMaxWorldLinks);
   EXPECT_EQ(World.Links.size(), kMaxWorldLinks + 1u);
   EXPECT_EQ(SelectedLink, 3);
+}
+
+TEST_F(WorldDocument, AnEditMarksTheWorldChangedOnlyWhenAValueChangesAndThereIsAWorldToSave) {
+  const std::pair<bool, std::function<void()>> edits[] = {
+      // whether it changes the world, the edit
+      {true, [] { SetWorldField(World.Name, std::string("Isle")); }},
+      {false, [] { SetWorldField(World.Name, std::string("default_test")); }},
+      {true, [] { SetWorldTile(3, 4, 7); }},
+      {false, [] { SetWorldTile(3, 4, 9); }},
+      {true, [] { SetWorldStart(3, 5); }},
+      {false, [] { SetWorldStart(3, 3); }},
+      {true, [] { SetWorldLink(2, NumberedLink(7)); }},
+      {false, [] { SetWorldLink(2, NumberedLink(2)); }},
+      {false, [] { SetWorldLink(0, NumberedLink(7)); }},  // element 0, which no file holds
+      {true, [] { DeleteLink(2); }},
+      {false, [] { DeleteLink(0); }},
+      {true, [] { AddInNewLink(1, 1); }},
+  };
+  // No world, a loaded one, a new one waiting for its map.
+  for (const auto& [loaded, pending] : {std::pair{false, false}, {true, false}, {false, true}}) {
+    for (size_t i = 0; i < std::size(edits); ++i) {
+      ResetWorldData();  // named "default_test", its start at 3, 3
+      World.Width = 19, World.Height = 16;
+      ResetWorldTiles();  // tile 9 everywhere
+      SetLinks(2);
+      WorldLoaded = loaded, NewWorldPending = pending, WorldChanged = false;
+      edits[i].second();
+      EXPECT_EQ(WorldChanged, edits[i].first && (loaded || pending)) << i << " " << loaded << pending;
+    }
+  }
 }
 
 TEST_F(WorldDocument, ACellOutsideTheArrayReadsZeroAndAWriteInsideTheMapGrowsTheArrayFirst) {

@@ -2,7 +2,10 @@
 // letting deferred deletes run.
 #pragma once
 
+#include <qtestspontaneevent.h>
+
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -27,6 +30,19 @@ struct Mouse {
   }
   static void Click(QWidget* w) { Click(w, w->rect().center()); }
   static void DoubleClick(QWidget* w, QPoint p) { QTest::mouseDClick(Window(w), Qt::LeftButton, {}, At(w, p)); }
+  // A click whose release already waits in the queue while its press is
+  // handled, as under a real window system when the program is busy: an
+  // event pump run while the press is handled meets the release.
+  static void QueuedClick(QWidget* w) {
+    const QPoint p = At(w, w->rect().center()), global = Window(w)->mapToGlobal(p);
+    auto* release = new QMouseEvent(QEvent::MouseButtonRelease, p, global, Qt::LeftButton, Qt::NoButton, {});
+    QSpontaneKeyEvent::setSpontaneous(release);
+    QCoreApplication::postEvent(Window(w), release);
+    QMouseEvent press(QEvent::MouseButtonPress, p, global, Qt::LeftButton, Qt::LeftButton, {});
+    QSpontaneKeyEvent::setSpontaneous(&press);
+    QCoreApplication::sendEvent(Window(w), &press);
+    QCoreApplication::processEvents();
+  }
   // Moves the pointer; buttons pressed with Press and not yet released stay held.
   static void Move(QWidget* w, QPoint p) { QTest::mouseMove(Window(w), At(w, p)); }
 };

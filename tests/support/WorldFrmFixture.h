@@ -17,7 +17,8 @@ namespace yv::test {
 
 inline const std::string kWorldMapsFolder = "Program Files/Yorvane/data/levels/worldmaps/";
 
-// A loaded world of width x height cells, cell (x, y) holding tile(x, y).
+// A loaded world of width x height cells, cell (x, y) holding tile(x, y),
+// with nothing to save, as a read leaves it.
 template <class TileOf>
 void MakeWorld(int width, int height, TileOf tile) {
   ResetWorldData();
@@ -26,6 +27,7 @@ void MakeWorld(int width, int height, TileOf tile) {
   ResetWorldTiles();
   for (int x = 0; x < width; ++x)
     for (int y = 0; y < height; ++y) SetWorldTile(x, y, static_cast<int16_t>(tile(x, y)));
+  ForgetWorldChanges();
 }
 inline void MakeWorld(int width, int height) {
   MakeWorld(width, height, [](int x, int y) { return 1 + (x + y) % 71; });

@@ -148,6 +148,7 @@ TEST_F(LevelEditorDialogs, EachIsKeptAboveItsOpener) {
       if (auto* f = qobject_cast<Form*>(w); f && f != main && !f->IsUnloaded()) d = f;
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(KeptAbove(d, main)) << d->Caption();
+    EXPECT_FALSE(d->windowFlags().testFlag(Qt::WindowMinimizeButtonHint)) << d->Caption();
     EXPECT_FALSE(main->FormEnabled()) << d->Caption();
     d->close();
     EXPECT_TRUE(main->FormEnabled()) << d->Caption();

@@ -43,6 +43,7 @@ class LinkEditor : public test::ProgramTest {
     Windows.loadZTypeFrm = [] { OpenZTypeFrm(); };
     World.Links = {WorldLink{}, MakeLink(2, "a.yvl", 1), MakeLink(3, "b", 2), MakeLink(4, "c", 3)};
     World.LinkCount = 3;
+    WorldLoaded = true;
   }
   LinkForm* Open(int16_t selected) {
     SelectedLink = selected;
@@ -226,34 +227,44 @@ TEST_F(LinkEditor, FlagsAndNumberBoxesEditOnlyTheCopyUntilOk) {
 
 TEST_F(LinkEditor, OkCancelAndDeleteOnFirstMiddleLastAndLinkZero) {
   const WorldLink a = World.Links[1], b = World.Links[2], c = World.Links[3];
+  WorldLink edited = b;
+  edited.Comment = "edited";
+  // Only a close that changed the world marks it changed.
   const struct {
     int16_t selected;
     const char* button;
+    const char* comment;
     std::vector<WorldLink> after;
-  } cases[] = {{1, "Delete", {WorldLink{}, b, c}},
-               {2, "Delete", {WorldLink{}, a, c}},
-               {3, "Delete", {WorldLink{}, a, b}},
-               {0, "Delete", {WorldLink{}, a, b, c}},
-               {2, "Cancel", {WorldLink{}, a, b, c}}};
+  } cases[] = {{1, "Delete", "edited", {WorldLink{}, b, c}},
+               {2, "Delete", "edited", {WorldLink{}, a, c}},
+               {3, "Delete", "edited", {WorldLink{}, a, b}},
+               {0, "Delete", "edited", {WorldLink{}, a, b, c}},
+               {2, "Cancel", "edited", {WorldLink{}, a, b, c}},
+               {2, "OK", "edited", {WorldLink{}, a, edited, c}},
+               {2, "OK", "", {WorldLink{}, a, b, c}}};  // edited back to what it was
+  const std::vector<WorldLink> before{WorldLink{}, a, b, c};
   for (const auto& k : cases) {
-    World.Links = {WorldLink{}, a, b, c};
+    World.Links = before;
     World.LinkCount = 3;
     WorldChanged = false;
     LinkForm* form = Open(k.selected);
     form->CommentBox->SetText("edited");
-    (std::string(k.button) == "Delete" ? form->DelCmd : form->CancelCmd)->PerformClick();
+    form->CommentBox->SetText(k.comment);
+    const std::string button = k.button;
+    (button == "Delete" ? form->DelCmd : button == "OK" ? form->OKCmd : form->CancelCmd)->PerformClick();
     EXPECT_EQ(World.Links, k.after) << k.selected << k.button;
     EXPECT_EQ(World.LinkCount, static_cast<int>(k.after.size()) - 1);
     EXPECT_EQ(SelectedLink, k.selected);
-    EXPECT_TRUE(WorldChanged);  // every close, Cancel too
+    EXPECT_EQ(WorldChanged, World.Links != before) << k.selected << k.button;
     EXPECT_EQ(LinkForm::Instance(), nullptr);
   }
-  // OK on link 0 writes element 0, which no file holds.
+  // OK on link 0 writes element 0, which no file holds: nothing to save.
   LinkForm* form = Open(0);
   form->CommentBox->SetText("zero");
   form->OKCmd->PerformClick();
   EXPECT_EQ(World.Links[0].Comment, "zero");
   EXPECT_EQ(World.LinkCount, 3);
+  EXPECT_FALSE(WorldChanged);
   // A number that names no link opens an empty copy and OK writes nothing.
   form = Open(-1);
   EXPECT_EQ(form->EditLink, WorldLink{});

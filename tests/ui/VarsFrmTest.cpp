@@ -16,6 +16,7 @@
 #include "model/Preference.h"
 #include "model/YVE_Main.h"
 #include "model/YVE_Write.h"
+#include "platform/System.h"
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/ScriptedUi.h"
 #include "tests/support/TempTree.h"
@@ -250,6 +251,21 @@ TEST_F(VarsDialog, AWidthIsTakenOnlyWhenSettledNeverAtTheTextsTypedOnTheWay) {
   test::Mouse::Click(frm->CloseCmd);
   EXPECT_EQ(Level.Width, 200);
   EXPECT_EQ(main->MapXScroll->Max(), 182);
+
+  // One click on "Close" takes the width typed, with the redraws' event pumps
+  // running in full, and closes.
+  test::Settle();
+  Open();
+  frm->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frm));
+  frm->WidthBox->Editor()->setFocus();
+  frm->WidthBox->SetText("");
+  Type(frm->WidthBox, "250");
+  auto qtPump = platform::InstallEventPump({[] { QCoreApplication::processEvents(); }, {}});
+  test::Mouse::QueuedClick(frm->CloseCmd);
+  platform::InstallEventPump(std::move(qtPump));
+  EXPECT_EQ(VarsFrm::Instance(), nullptr);
+  EXPECT_EQ(Level.Width, 250);
 }
 
 TEST_F(VarsDialog, WidthChangeStampsTheEndingInsideTheMaps) {

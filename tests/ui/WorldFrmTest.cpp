@@ -23,6 +23,9 @@ TEST_F(WorldWindow, OpensFromTheMainWindowAndGivesItBackEveryTime) {
     ASSERT_NE(OpenWorldWindow(), nullptr);
     EXPECT_TRUE(frm->isVisible() && !main->isVisible() && !main->FormEnabled());
     EXPECT_EQ(main->MousePointer(), controls::Pointer::Hourglass);
+    // The main window has a minimise box; the world window, shown in its place, has none.
+    EXPECT_TRUE(main->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(frm->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_EQ(Shown(Cell(0, 0)), Picture(10 + round));
     main->TB_ButtonClick(13);  // only raises the open window
     EXPECT_EQ(WorldFrm::Instance(), frm);

@@ -149,7 +149,10 @@ TEST_F(WorldLinksDesigner, KeepsUnsavedWorkAndFilesThroughOpenNewCloseAndSaveAs)
   // No drops the changes, and a broken file then takes the world's place: it
   // is told once, nothing of the world that is gone stays in view but the
   // name of the last world read whole, and no later question asks about it.
-  paintTile7();
+  paintTile7();  // the cell holds 7 since the save: nothing changes
+  EXPECT_FALSE(WorldChanged);
+  Mouse::Click(frm->TileImg[5]);
+  Mouse::Click(Cell(0, 0), QPoint(5, 5));
   Mouse::Click(frm->ModeOption[3]);
   tree.Write(test::kWorldMapsFolder + "bad.yvwm", "(yorvane-worldmap\n (properties (name 5");
   ui.msgAnswers = {platform::kNo};

@@ -79,6 +79,7 @@ TEST_F(WorldMapEdit, PaintingPickingAndTheTwoPieces) {
     int16_t tile, autoComplete;
     int x, y, wantStartY;                   // -1: the start stays
     std::vector<std::array<int, 3>> cells;  // x, y, tile after the press
+    bool changes = true;                    // false: every cell and the start held it already
   };
   const int w = 30, h = 20;
   const std::vector<Case> cases = {
@@ -89,6 +90,9 @@ TEST_F(WorldMapEdit, PaintingPickingAndTheTwoPieces) {
       {58, 1, 5, 5, 6, {{5, 6, 59}}},
       {58, 0, 6, 5, 6, {{6, 6, 1}}},
       {58, 1, 7, h - 1, h, {{7, h, 59}}},  // into the spare row
+      {1, 1, 4, 4, -1, {{4, 4, 1}}, false},
+      {58, 0, 8, 8, 9, {}},
+      {58, 0, 8, 8, 9, {}, false},  // the same start again
   };
   for (const Case& c : cases) {
     Pref.WorldAutoComplete = c.autoComplete;
@@ -102,7 +106,7 @@ TEST_F(WorldMapEdit, PaintingPickingAndTheTwoPieces) {
     EXPECT_EQ(WorldTile(c.x, c.y), c.tile);
     for (const auto& [x, y, t] : c.cells) EXPECT_EQ(WorldTile(x, y), t) << c.tile << " at " << x << "," << y;
     EXPECT_EQ(World.StartY, c.wantStartY < 0 ? startY : c.wantStartY);
-    EXPECT_TRUE(WorldChanged);
+    EXPECT_EQ(WorldChanged, c.changes) << c.tile << " at " << c.x << "," << c.y;
     EXPECT_EQ(Shown(Cell(c.x - sx, c.y - sy)), Picture(c.tile));
     for (const auto& [x, y, t] : c.cells) SetWorldTile(x, y, 1);
   }
@@ -122,6 +126,9 @@ TEST_F(WorldMapEdit, PaintingPickingAndTheTwoPieces) {
   frm->ModeOption[4]->SetValue(true);
   Press(2, 3, 4);
   EXPECT_TRUE(World.StartX == 14 && World.StartY == 8 && WorldChanged);
+  WorldChanged = false;
+  Press(2, 3, 1);  // where the start is already
+  EXPECT_FALSE(WorldChanged);
   EXPECT_EQ(frm->ZunboImg->pos(), Cell(2, 3)->pos());
 
   // A world made larger than its tile array: a paint grows the array.
@@ -154,11 +161,13 @@ TEST_F(WorldMapEdit, LinkPressesAndHovers) {
                         Case{4, 4, 4, 2, 4}, Case{6, 6, 2, 0, 4},  // right on an empty cell: link 0
                         Case{6, 6, 1, 5, 5}}) {
     WorldChanged = false;
+    const int count = World.LinkCount;
     Press(c.x, c.y, c.button);
     EXPECT_EQ(SelectedLink * 100 + World.LinkCount, c.wantSelected * 100 + c.wantCount) << c.x << "," << c.button;
     // The editor opens on the link over the disabled window; the press
-    // itself marks nothing changed.
-    EXPECT_TRUE(!WorldChanged && !frm->FormEnabled());
+    // marks the world changed only when it added the link.
+    EXPECT_EQ(WorldChanged, World.LinkCount > count) << c.x << "," << c.button;
+    EXPECT_FALSE(frm->FormEnabled());
     ASSERT_NE(LinkForm::Instance(), nullptr);
     EXPECT_EQ(LinkForm::Instance()->EditLink, World.Links[static_cast<size_t>(SelectedLink)]);
     LinkForm::Instance()->CancelCmd_Click();

@@ -1,5 +1,5 @@
 // The world properties dialog: opening over the world window, the size boxes
-// with their error boxes at every keystroke, the start boxes, the scroll
+// taken once settled with their error boxes, the start boxes, the scroll
 // bars, the file and music choices, and what its close does to the world.
 #include <gtest/gtest.h>
 
@@ -9,10 +9,12 @@
 #include "model/General.h"
 #include "model/Preference.h"
 #include "model/YVE_Main.h"
+#include "platform/System.h"
 #include "tests/support/WorldFrmFixture.h"
 #include "worldeditor/WorldDialogs.h"
 #include "worldeditor/WorldFrm.h"
 #include "worldeditor/WorldPropertiesFrm.h"
+#include "worldeditor/document/YVW_Read.h"
 
 using namespace yv;
 
@@ -36,6 +38,9 @@ class WorldProps : public test::WorldWindowTest {
       ResetWorldData();
       NewWorldPending = true;
     }
+    OpenDialog();
+  }
+  void OpenDialog() {
     OpenWorldPropertiesFrm();
     dlg = WorldPropertiesFrm::Instance();
     ASSERT_NE(dlg, nullptr);
@@ -76,7 +81,7 @@ TEST_F(WorldProps, EditsGoStraightToTheWorldAndTheCloseLeavesItsMap) {
       {"same width", [&] { dlg->XScroll->SetValue(World.Width); }},
       {"name", [&] { dlg->NameBox->SetText("Isle"); }},
       {"comment", [&] { dlg->CommentBox->SetText(";; header"); }},
-      {"width", [&] { QTest::keyClicks(dlg->WidthBox->Editor(), "0"); }},  // 300
+      {"width", [&] { QTest::keyClicks(dlg->WidthBox->Editor(), "0\r"); }},  // 300
       {"height bar", [&] { dlg->YScroll->SetValue(21); }},
       {"start x", [&] { dlg->StartXBox->SetText("5"); }},
       {"start y", [&] { dlg->StartYBox->SetText("6"); }},
@@ -126,20 +131,22 @@ TEST_F(WorldProps, EditsGoStraightToTheWorldAndTheCloseLeavesItsMap) {
   EXPECT_EQ(Pair(Pref.FormLeft[kFormWorldPropertiesFrm], Pref.FormTop[kFormWorldPropertiesFrm]), Pair(left, top));
 }
 
-TEST_F(WorldProps, SizeBoxesRefuseEachTextOutOfRangeWithABoxAndStartBoxesKeepTheLastNumber) {
+TEST_F(WorldProps, SizeBoxesRefuseASettledTextOutOfRangeWithABoxAndStartBoxesKeepTheLastNumber) {
   Open();
-  dlg->WidthBox->SetText("");                          // refused
+  dlg->WidthBox->SetText("");
   QTest::keyClicks(dlg->WidthBox->Editor(), "1a0-0");  // only the digits reach it: 1, 10, 100
-  EXPECT_EQ(World.Width, 100);
-  ASSERT_EQ(ui.msgCalls.size(), 3u);
-  EXPECT_EQ(ui.msgCalls[1].text + "|" + ui.msgCalls[1].title + "|" + FormatInt(ui.msgCalls[1].style),
-            std::string(kWidthText) + "|World Map Width Error|16");
-  for (int i = 0; i < 3; ++i) Key(dlg->WidthBox, Qt::Key_Backspace);  // 10, 1, ""
-  EXPECT_EQ(ui.msgCalls.size(), 6u);
-  EXPECT_EQ(World.Width, 100);
+  EXPECT_TRUE(World.Width == 30 && ui.msgCalls.empty());
   dlg->StartXBox->SetText("");
-  Key(dlg->WidthBox, Qt::Key_Return);  // every box shows the world again
+  Key(dlg->WidthBox, Qt::Key_Return);  // 100 taken; every box shows the world again
+  EXPECT_EQ(World.Width, 100);
   EXPECT_EQ(dlg->WidthBox->Text() + "," + dlg->StartXBox->Text(), "100,3");
+  for (int i = 0; i < 3; ++i) Key(dlg->WidthBox, Qt::Key_Backspace);  // 10, 1, ""
+  Key(dlg->WidthBox, Qt::Key_Return);
+  EXPECT_EQ(World.Width, 100);
+  ASSERT_EQ(ui.msgCalls.size(), 1u);
+  EXPECT_EQ(ui.msgCalls[0].text + "|" + ui.msgCalls[0].title + "|" + FormatInt(ui.msgCalls[0].style),
+            std::string(kWidthText) + "|World Map Width Error|16");
+  EXPECT_EQ(dlg->WidthBox->Text(), "100");
 
   struct Case {
     bool width;
@@ -156,6 +163,7 @@ TEST_F(WorldProps, SizeBoxesRefuseEachTextOutOfRangeWithABoxAndStartBoxesKeepThe
     const int16_t before = field;
     ui.msgCalls.clear();
     (c.width ? dlg->WidthBox : dlg->HeightBox)->SetText(c.text);
+    Key(c.width ? dlg->WidthBox : dlg->HeightBox, Qt::Key_Return);
     EXPECT_EQ(field, c.expected < 0 ? before : c.expected) << c.text;
     ASSERT_EQ(ui.msgCalls.size(), c.expected < 0 ? 1u : 0u) << c.text;
     if (c.expected < 0) {
@@ -180,11 +188,72 @@ TEST_F(WorldProps, SizeBoxesRefuseEachTextOutOfRangeWithABoxAndStartBoxesKeepThe
   EXPECT_EQ(dlg->WidthBox->Text() + "," + dlg->StartXBox->Text(), "30,120");
 }
 
+TEST_F(WorldProps, ASizeIsTakenOnlyOnceSettledAndOneOutOfRangeGetsOneBoxAndKeepsTheSize) {
+  ASSERT_NE(OpenWorldWindow(), nullptr);
+  enum How { kEnter, kLeave, kOk, kCloseBox, kOneClickOnOk };
+  const struct {
+    bool width;
+    const char* typed;
+    How how;
+    int expected;  // -1: refused, the size stays
+  } cases[] = {
+      {false, "300", kEnter, -1},   {false, "300", kLeave, -1},        {false, "300", kOk, -1},
+      {true, "2000", kEnter, -1},   {true, "32767", kLeave, -1},       {true, "", kOneClickOnOk, -1},
+      {true, "100", kEnter, 100},   {true, "100", kLeave, 100},        {false, "100", kOk, 100},
+      {false, "99", kCloseBox, 99}, {true, "512", kOneClickOnOk, 512},
+  };
+  for (const auto& c : cases) {
+    const std::string name = std::string(c.typed) + " by " + FormatInt(c.how);
+    test::MakeWorld(1023, 256);
+    WorldChanged = false;
+    OpenDialog();
+    dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
+    controls::TextBox* box = c.width ? dlg->WidthBox : dlg->HeightBox;
+    const int16_t& size = c.width ? World.Width : World.Height;
+    box->Editor()->setFocus();
+    box->SetText("");
+    QTest::keyClicks(box->Editor(), c.typed);
+    EXPECT_TRUE(size == (c.width ? 1023 : 256) && ui.msgCalls.empty()) << name;  // nothing while typed
+    if (c.how == kEnter) Key(box, Qt::Key_Return);
+    if (c.how == kLeave) test::Leave(box->Editor());
+    if (c.how == kOk) test::Mouse::Click(dlg->OKCmd);
+    if (c.how == kCloseBox) dlg->close();
+    if (c.how == kOneClickOnOk) {
+      auto qtPump = platform::InstallEventPump({[] { QCoreApplication::processEvents(); }, {}});
+      test::Mouse::QueuedClick(dlg->OKCmd);
+      platform::InstallEventPump(std::move(qtPump));
+    }
+    const int kept = c.expected < 0 ? (c.width ? 1023 : 256) : c.expected;
+    EXPECT_EQ(WorldPropertiesFrm::Instance() == nullptr, c.how >= kOk) << name;  // one click closes
+    if (WorldPropertiesFrm::Instance()) {
+      EXPECT_EQ(box->Text(), FormatInt(kept)) << name;  // what is stored
+      Key(box, Qt::Key_Return);
+      test::Leave(box->Editor());
+      test::Mouse::Click(dlg->OKCmd);
+    }
+    test::Settle();
+    EXPECT_EQ(WorldPropertiesFrm::Instance(), nullptr) << name;
+    EXPECT_EQ(size, kept) << name;
+    EXPECT_EQ(WorldChanged, c.expected >= 0) << name;
+    ASSERT_EQ(ui.msgCalls.size(), c.expected < 0 ? 1u : 0u) << name;
+    if (c.expected < 0) {
+      EXPECT_EQ(ui.msgCalls[0].text, c.width ? kWidthText : "World Map Height") << name;
+    }
+    ui.msgCalls.clear();
+    // The file holds every row and column of the size kept.
+    ReadWorldFile(WriteWorld("sized.yvwm"));
+    EXPECT_EQ(Pair(World.Width, World.Height), c.width ? Pair(kept, 256) : Pair(1023, kept)) << name;
+    const int x = World.Width - 1, y = World.Height - 1;
+    EXPECT_EQ(WorldTile(x, y), 1 + (x + y) % 71) << name;
+  }
+}
+
 TEST_F(WorldProps, ScrollBarsSetTheSizeAndAWidthPastTheBarShowsItAtItsEnd) {
   Open();
   dlg->WidthBox->SetText("700");
-  EXPECT_EQ(dlg->XScroll->Value(), 30);  // the bars follow at the next fill only
-  Key(dlg->HeightBox, Qt::Key_Return);
+  EXPECT_EQ(dlg->XScroll->Value(), 30);
+  Key(dlg->WidthBox, Qt::Key_Return);
   EXPECT_EQ(dlg->XScroll->Value(), 512);
   EXPECT_EQ(World.Width, 700);
   dlg->XScroll->SetValue(40);

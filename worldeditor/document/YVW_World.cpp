@@ -1,9 +1,10 @@
 // The world document: World, its flags and the operations on it.
+#include "worldeditor/document/YVW_World.h"
+
 #include <algorithm>
 
 #include "model/General.h"
 #include "model/YVE_Main.h"
-#include "worldeditor/document/YVW_World.h"
 
 namespace yv {
 
@@ -44,11 +45,33 @@ void ResetWorldTiles() {
   WorldLoaded = true;
 }
 
+void MarkWorldChanged() {
+  if (WorldLoaded || NewWorldPending) WorldChanged = true;
+}
+
+void ForgetWorldChanges() { WorldChanged = false; }
+
+void SetWorldStart(int16_t x, int16_t y) {
+  SetWorldField(World.StartX, x);
+  SetWorldField(World.StartY, y);
+}
+
+bool SetWorldLink(int n, const WorldLink& link) {
+  if (n < 0 || n > World.LinkCount || n >= static_cast<int>(World.Links.size())) return false;
+  WorldLink& stored = World.Links[static_cast<size_t>(n)];
+  if (n == 0)
+    stored = link;
+  else
+    SetWorldField(stored, link);
+  return true;
+}
+
 void DeleteLink(int n) {
   if (n < 1 || n > World.LinkCount) return;
   World.Links.resize(static_cast<size_t>(World.LinkCount) + 1);
   World.Links.erase(World.Links.begin() + n);
   --World.LinkCount;
+  MarkWorldChanged();
 }
 
 WorldLink* AppendWorldLink() {
@@ -71,6 +94,7 @@ bool AddInNewLink(int16_t x, int16_t y) {
   link->Y = y;
   link->LinkType = 2;
   SelectedLink = World.LinkCount;
+  MarkWorldChanged();
   return true;
 }
 
@@ -88,7 +112,10 @@ bool SetWorldTile(int column, int row, int16_t tile) {
   // tile array; the first paint there grows the array to take the cell.
   if (!World.Tiles.Contains(column, row))
     World.Tiles.Resize(std::max(World.Tiles.Columns() - 1, column), std::max(World.Tiles.Rows() - 1, row));
-  return World.Tiles.Set(column, row, tile);
+  const bool differs = World.Tiles.Get(column, row) != tile;
+  if (!World.Tiles.Set(column, row, tile)) return false;
+  if (differs) MarkWorldChanged();
+  return true;
 }
 
 }  // namespace yv

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/TileMap.h"
@@ -74,13 +75,37 @@ void ResetWorldData();
 // A new map of tile 9 over World.Width x World.Height cells, the spare column
 // and row 0; WorldLoaded True. Links, comments and properties stay.
 void ResetWorldTiles();
+// Appends a fresh link (type 0, every field empty or 0), growing the list by
+// doubling when its room runs out. At 32767 links nothing is added and the
+// result is null. For the reader: it marks nothing changed.
+WorldLink* AppendWorldLink();
+
+// ---------------------------------------------------------------- edits
+
+// Every edit of the world goes through the functions below, so that
+// WorldChanged says whether there is anything to save: each marks the world
+// changed when it really changes a value, and only while there is a world
+// to save (one loaded, or a new one waiting for its map). The reader and
+// the writer clear the flag, and ForgetWorldChanges once the world's
+// changes were saved or dropped.
+void MarkWorldChanged();
+void ForgetWorldChanges();
+
+// Gives a field of the world, or the name of its file, a new value.
+template <class T, class V>
+void SetWorldField(T& field, V&& value) {
+  if (field == value) return;
+  field = std::forward<V>(value);
+  MarkWorldChanged();
+}
+// Moves the player's start to cell (x, y).
+void SetWorldStart(int16_t x, int16_t y);
+// Gives link n (0..World.LinkCount) every field of link; false for any other
+// n. Element 0, which no file holds, takes them too and leaves nothing to save.
+bool SetWorldLink(int n, const WorldLink& link);
 // Removes link n (1..World.LinkCount), moving the later links down one
 // place; any other n does nothing. SelectedLink stays as it is.
 void DeleteLink(int n);
-// Appends a fresh link (type 0, every field empty or 0), growing the list by
-// doubling when its room runs out. At 32767 links nothing is added and the
-// result is null.
-WorldLink* AppendWorldLink();
 // Appends a level link (type 2) at cell (x, y) and selects it. At 32767
 // links nothing is added, SelectedLink stays, and the result is false.
 bool AddInNewLink(int16_t x, int16_t y);
@@ -95,7 +120,8 @@ bool ShowZTypeDialog();
 int16_t WorldTile(int column, int row);
 // Writes a cell of the map or of its spare column and row (columns
 // 0..World.Width, rows 0..World.Height), first enlarging the tile array as
-// far as needed, keeping every cell. Anything beyond is ignored (false).
+// far as needed, keeping every cell. Anything beyond is ignored (false). An
+// edit: a tile the cell did not hold marks the world changed.
 bool SetWorldTile(int column, int row, int16_t tile);
 
 }  // namespace yv
