@@ -17,6 +17,10 @@
 //
 //   const RedrawGuard filling(this, Updating, AfterFill::Clear);
 //   if (!filling.PumpEvents()) return;  // the window went away meanwhile
+//
+// Work without a flag to guard pumps the same way:
+//
+//   if (!controls::PumpEvents(this)) return;  // the window went away meanwhile
 #pragma once
 
 #include <QObject>
@@ -28,6 +32,16 @@
 namespace yv::controls {
 
 enum class AfterFill { Restore, Clear };
+
+// Runs the event pump; true when the window is still there afterwards
+// (neither deleted nor unloaded meanwhile), so the work that pumped may go
+// on with it.
+inline bool PumpEvents(QObject* window) {
+  const QPointer<QObject> kept(window);
+  platform::DoEvents();
+  const auto* form = qobject_cast<const Form*>(kept.data());
+  return kept && !(form && form->IsUnloaded());
+}
 
 class RedrawGuard {
  public:
@@ -44,13 +58,8 @@ class RedrawGuard {
   // True when the flag was already set: this fill runs inside another one.
   bool Nested() const { return nested_; }
 
-  // Runs the event pump; true when the window is still there to be filled
-  // (neither deleted nor unloaded meanwhile).
-  bool PumpEvents() const {
-    platform::DoEvents();
-    const auto* form = qobject_cast<const Form*>(window_.data());
-    return window_ && !(form && form->IsUnloaded());
-  }
+  // Runs the event pump; true when the window is still there to be filled.
+  bool PumpEvents() const { return controls::PumpEvents(window_.data()); }
 
  private:
   QPointer<QObject> window_;

@@ -1,6 +1,7 @@
 // The toolbar commands and the level file routines of the main window.
 #include <QPointer>
 
+#include "controls/RedrawGuard.h"
 #include "leveleditor/Dialogs.h"
 #include "leveleditor/MainFrm.h"
 #include "model/BuildLock.h"
@@ -106,10 +107,8 @@ void MainFrm::CreateLevelCommand() {
 // a second build, while the file text is being built. The result's box is
 // left to the caller, which puts its caption and pointer back first.
 SaveResult MainFrm::WriteLevelHoldingInput() {
-  QPointer<MainFrm> self(this);
   const InputHold hold(this);
-  platform::DoEvents();
-  if (!self) return {};
+  if (!controls::PumpEvents(this)) return {};
   return SaveLevelFile(Pref.LastLevelFile);
 }
 
@@ -160,8 +159,7 @@ void MainFrm::SaveLevelDialog() {
   // The label names the file that "Save Level" writes from now on.
   if (saved.Done()) ShowFileName();
   SetMousePointer(controls::Pointer::Default);
-  platform::DoEvents();
-  if (self) saved.Report();
+  if (controls::PumpEvents(this)) saved.Report();
 }
 
 bool MainFrm::LoadPrefMap() {

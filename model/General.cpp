@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "model/BuildLock.h"
 #include "platform/FileSystem.h"
 #include "platform/System.h"
 #include "platform/Ui.h"
@@ -62,12 +63,11 @@ bool g_waiting = false;
 bool WaitForDialog(const std::function<void()>& loadAndShow) {
   // One flag serves every wait, so a second wait started from inside the
   // first (its opener is still enabled) could never be told apart; refuse it.
-  if (g_waiting) return false;
-  g_waiting = true;
+  const FlagLock waiting(g_waiting);
+  if (!waiting.Held()) return false;
   DialogDone = false;
   if (loadAndShow) loadAndShow();
   while (!DialogDone) platform::WaitForEvents();
-  g_waiting = false;
   return true;
 }
 

@@ -62,7 +62,8 @@ TextBuild WorkTextBuild(const SaveBox& box, bool fileLineEnds, std::string& targ
           .measure = nullptr,
           .build = std::move(build),
           .target = &target,
-          .copy = copy};
+          .copy = copy,
+          .pumpAfterWrite = true};
 }
 
 bool SaveResult::Report() const {
@@ -86,7 +87,7 @@ SaveResult BuildAndWriteText(const std::string& path, const TextBuild& text) {
     result = BuildHoldingLock(text, &published);
     if (result.Done()) result = WriteHoldingLock(path, text.box, *published);
   }
-  platform::DoEvents();
+  if (text.pumpAfterWrite) platform::DoEvents();
   return result;
 }
 

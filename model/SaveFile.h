@@ -66,6 +66,9 @@ struct TextBuild {
   // first (none when null); what is published is what a save writes.
   std::string* target = nullptr;
   std::string* copy = nullptr;
+  // BuildAndWriteText runs the event pump once after the write, so that the
+  // window events that came during a long save are handled.
+  bool pumpAfterWrite = true;
 };
 
 // The build of a writer's text into target (and copy, when given), with the
@@ -77,8 +80,9 @@ TextBuild WorkTextBuild(const SaveBox& box, bool fileLineEnds, std::string& targ
 // text too large, is a failure with its reason line; it never ends the program.
 SaveResult BuildText(const TextBuild& text);
 // Builds, publishes and writes the text as the whole file at path, under one
-// hold of the build lock, then runs the event pump once, whether the write
-// succeeded or not. A blank path builds and writes nothing.
+// hold of the build lock, then runs the event pump once (when the build asks
+// for it), whether the write succeeded or not. A blank path builds and writes
+// nothing.
 SaveResult BuildAndWriteText(const std::string& path, const TextBuild& text);
 // Writes bytes as the whole file at path under the build lock; the old file
 // stays whole until the new one is written. A blank path writes nothing.

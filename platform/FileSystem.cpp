@@ -24,12 +24,6 @@ detail::FolderSync g_folderSync = ::fsync;
 detail::FileWrite g_inPlaceWrite = ::write;
 detail::FileTruncate g_inPlaceTruncate = ::ftruncate;
 
-std::string LowerAscii(std::string s) {
-  for (char& ch : s)
-    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch + 32);
-  return s;
-}
-
 bool WriteAll(int fd, std::string_view bytes, detail::FileWrite write = ::write) {
   const char* p = bytes.data();
   size_t left = bytes.size();

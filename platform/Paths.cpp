@@ -109,6 +109,12 @@ std::string ToWindowsPath(const std::string& hostPath) {
   return win;
 }
 
+std::string LowerAscii(std::string s) {
+  for (char& ch : s)
+    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch + 32);
+  return s;
+}
+
 std::string ProgramFolder() {
   if (!g_programFolderOverride.empty()) return g_programFolderOverride;
   return ToWindowsPath(ProgramHostFolder());

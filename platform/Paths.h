@@ -21,6 +21,10 @@ void SetDriveCFolder(const std::string& hostFolder);
 std::string ToHostPath(const std::string& windowsPath);
 std::string ToWindowsPath(const std::string& hostPath);
 
+// The text with A to Z made small and every other byte as it is: two paths
+// or file names that differ only there name one file, and sort together.
+std::string LowerAscii(std::string s);
+
 // The folder of the running program file, as a host path (no trailing '/').
 std::string ProgramHostFolder();
 // The same as a Windows path ("Z:\work\build", or "C:\..." when it lies on drive C:).

@@ -1,18 +1,13 @@
 #include "platform/Ui.h"
 
 #include "platform/FileSystem.h"
+#include "platform/Paths.h"
 
 namespace yv::platform {
 namespace {
 
 UiServices g_ui;
 CommonDialog* g_shared = nullptr;  // the SharedCommonDialog that exists, if any
-
-std::string Lower(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  return s;
-}
 
 // The question of a save dialog whose chosen file exists: true to replace it.
 bool MayReplace(const std::string& path) {
@@ -28,7 +23,7 @@ void ShowFileDialog(CommonDialog& cd, bool save) {
     if (!g_ui.fileDialog || !g_ui.fileDialog(request, chosen)) break;
     cd.FileName = chosen;
     // Windows paths name one file whatever the case of their letters.
-    if (!save || !Fs().FileExists(chosen) || Lower(chosen) == Lower(cd.OwnFile) || MayReplace(chosen)) return;
+    if (!save || !Fs().FileExists(chosen) || LowerAscii(chosen) == LowerAscii(cd.OwnFile) || MayReplace(chosen)) return;
   }
   if (cd.CancelError) throw yv::platform::CancelError();
 }

@@ -3,6 +3,7 @@
 #include "worldeditor/WorldFrm.h"
 
 #include "controls/Dialog.h"
+#include "controls/RedrawGuard.h"
 #include "model/General.h"
 #include "model/Preference.h"
 #include "model/YVE_Main.h"
@@ -181,8 +182,7 @@ void WorldFrm::Form_Load() {
   }
 
   show();
-  platform::DoEvents();
-  if (IsUnloaded()) return;
+  if (!controls::PumpEvents(this)) return;
 
   EditFavorites = 0;
   FileNameBox->SetCaption("");

@@ -2,6 +2,7 @@
 // cells and the link markers.
 #include <algorithm>
 
+#include "controls/RedrawGuard.h"
 #include "model/General.h"
 #include "model/Preference.h"
 #include "model/YVE_Main.h"
@@ -106,8 +107,7 @@ void WorldFrm::DotImg_MouseDown(int index, int button, int, int, int) {
   if (index < 1 || index > World.LinkCount) return;
   SelectedLink = static_cast<int16_t>(index);
   ModeOption[2]->SetValue(true);  // from another mode: mode 2, redrawn with the link list
-  platform::DoEvents();
-  if (IsUnloaded()) return;
+  if (!controls::PumpEvents(this)) return;
   if (LinkFrame->Visible()) {
     // The list shows links V + 1 to V + 16; a link outside them is brought
     // into the 15th row, as far as the range allows.

@@ -153,8 +153,7 @@ void BM_BuildAndWriteWorld_HostFile(benchmark::State& state) {
   MakeBigWorld();
   HostDrive drive;
   for (auto _ : state) {
-    yv::BuildWorldText();
-    if (!yv::WriteWorldFile(kPath)) state.SkipWithError("write failed");
+    if (!yv::SaveWorldFile(kPath)) state.SkipWithError("write failed");
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(yv::WorldText.size()));
   state.counters["file_bytes"] = static_cast<double>(yv::WorldText.size());

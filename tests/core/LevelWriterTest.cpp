@@ -16,6 +16,7 @@
 #include "platform/System.h"
 #include "tests/support/MemoryFileSystem.h"
 #include "tests/support/TestState.h"
+#include "worldeditor/document/YVW_Write.h"
 
 using namespace yv;
 namespace fs = std::filesystem;
@@ -368,6 +369,7 @@ TEST_F(LevelWriter, ABuildReachedThroughThePumpIsRefusedAndTheRunningOneStaysWho
       {"save during view text", viewText, save, crlfText, ""},
       {"save as during a save", save, [&] { return WriteLevelFile(kOther); }, lfText, lfText},
       {"info save during a save", save, [&] { return WriteInfoFile(kInfo); }, lfText, lfText},
+      {"world save during a save", save, [&] { return SaveWorldFile(kOther); }, lfText, lfText},
   };
   for (const Case& c : cases) {
     mem.files.clear();

@@ -152,6 +152,8 @@ TEST(Paths, WindowsPathsMapToDriveCAndZAndBack) {
   EXPECT_EQ(ToWindowsPath("/"), "Z:\\");
   EXPECT_EQ(ToHostPath(ToWindowsPath("/tmp/a b/c.yvl")), "/tmp/a b/c.yvl");
   SetDriveCFolder("");
+  // One file whatever the case of A to Z; every other byte stays.
+  EXPECT_EQ(LowerAscii("C:\\@AZ[`az{\xC4\xE4.YVL"), "c:\\@az[`az{\xC4\xE4.yvl");
 }
 
 TEST(Paths, DriveCComesFromTheEnvironmentOrBesideTheProgram) {

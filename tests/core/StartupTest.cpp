@@ -193,13 +193,15 @@ TEST(DialogWait, PumpsEventsUntilTheDialogHasClosed) {
                               nullptr});
   EXPECT_TRUE(ShowNewInfoDialog());
 
-  // A second wait started from inside the first is refused and shows nothing.
+  // A second wait started from inside the first is refused and shows nothing,
+  // and the first goes on waiting.
   pumped = 0;
   int innerShown = 0;
-  bool innerResult = true;
+  bool innerResult = true, waitingAfterRefusal = false;
   platform::InstallEventPump({[&] {
                                 if (++pumped == 1) {
                                   innerResult = WaitForDialog([&] { ++innerShown; });
+                                  waitingAfterRefusal = DialogWaitRunning();
                                 } else {
                                   DialogDone = true;
                                 }
@@ -208,6 +210,7 @@ TEST(DialogWait, PumpsEventsUntilTheDialogHasClosed) {
   EXPECT_TRUE(WaitForDialog([] {}));
   EXPECT_FALSE(innerResult);
   EXPECT_EQ(innerShown, 0);
+  EXPECT_TRUE(waitingAfterRefusal && !DialogWaitRunning());
   platform::InstallEventPump(std::move(previous));
 }
 

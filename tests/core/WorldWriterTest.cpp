@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <new>
 #include <string>
 #include <vector>
@@ -127,6 +128,21 @@ TEST_F(WorldWriter, AWholeFileIsWrittenByteForByte) {
   World.Comments[0] = before.Comments[0];
   EXPECT_EQ(World, before);
   EXPECT_EQ(WorldTextLength(), static_cast<int64_t>(WorldText.size()));
+
+  // A save writes those bytes, also when its build runs without measuring
+  // the length first.
+  const std::string built = WorldText;
+  TextBuild unmeasured = WorldTextBuild();
+  unmeasured.measure = nullptr;
+  for (const auto& save :
+       std::vector<std::function<bool()>>{[] { return SaveWorldFile(test::kWorldPath); },
+                                          [&] { return BuildAndWriteText(test::kWorldPath, unmeasured).Done(); }}) {
+    World.Comments[0] = before.Comments[0];
+    mem.files.clear();
+    ASSERT_TRUE(save());
+    EXPECT_EQ(mem.files.begin()->second, built);
+    EXPECT_EQ(World.Comments[0], ";; Frost \"world\"");
+  }
 }
 
 TEST_F(WorldWriter, TheLengthIsThatOfTheBuiltText) {

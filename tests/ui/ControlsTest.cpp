@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/Controls.h"
@@ -398,6 +399,15 @@ TEST(RedrawGuardTest, SetsTheFlagThenRestoresOrClearsItAndLeavesItOnceTheWindowI
   EXPECT_TRUE(guard.PumpEvents());
   form->Unload();
   EXPECT_FALSE(guard.PumpEvents());
+  // Work without a guard asks the same after its pump, also of a window
+  // that the pump itself deletes.
+  auto* doomed = new QObject;
+  QObject kept;
+  auto previous = platform::InstallEventPump({[&] { delete std::exchange(doomed, nullptr); }, nullptr});
+  EXPECT_FALSE(PumpEvents(doomed));
+  EXPECT_TRUE(PumpEvents(&kept));
+  EXPECT_FALSE(PumpEvents(form.get()));
+  platform::InstallEventPump(std::move(previous));
 }
 
 // ---------------------------------------------------------------- check box and option buttons

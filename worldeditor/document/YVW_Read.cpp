@@ -108,6 +108,26 @@ constexpr Entry kBodyEntries[] = {
 };
 constexpr Section kBody{.entries = kBodyEntries, .atEnd = 2, .otherToken = 4, .otherKeyword = 4, .needsSize = true};
 
+// True when each row of the section, and of the sections it leads to, sets
+// the one field that the reader uses for it and nothing else: World's in a
+// section, the link's in a "(level" record, text or number by its value; a
+// link type only in a record; a section only where the value is one. A row
+// copied with the other pointer would be read through a null one.
+consteval bool RowsFit(const Section& section, bool inRecord) {
+  for (const Entry& e : section.entries) {
+    const bool text = e.value == kString || e.value == kFlag, number = e.value == kNumber;
+    const bool nested = e.value == kSection || e.value == kRecord;
+    if ((e.worldText != nullptr) != (text && !inRecord) || (e.worldNumber != nullptr) != (number && !inRecord) ||
+        (e.linkText != nullptr) != (text && inRecord) || (e.linkNumber != nullptr) != (number && inRecord) ||
+        (e.linkType != 0 && !inRecord) || (e.section != nullptr) != nested)
+      return false;
+    // A section is read into World, a record into its new link.
+    if (nested && !RowsFit(*e.section, e.value == kRecord)) return false;
+  }
+  return true;
+}
+static_assert(RowsFit(kBody, false), "a row of the world reader's tables sets a field its section does not read");
+
 bool Fail(int16_t code) {
   WorldReadError = code;
   return false;

@@ -231,17 +231,27 @@ void WorldWriter<Out>::Text(const std::string& header) {
   out += CloseCloseLine;
 }
 
-}  // namespace
-
-int64_t WorldTextLength() {
+// The length of the text with this header (see WorldTextLength).
+int64_t TextLength(const std::string& header) {
   LengthCount count;
-  WorldWriter<LengthCount>{count}.Text(WorldHeader());
+  WorldWriter<LengthCount>{count}.Text(header);
   return count.bytes;
 }
 
-bool BuildWorldText() {
-  std::string header;
-  TextBuild text = WorkTextBuild(kWorldSaveBox, true, WorldText, nullptr, [&header](std::string& out) {
+// WorldChanged follows a save that is done, also when its box warns that the
+// file may not be durable.
+bool Saved(const SaveResult& result) {
+  if (result.Done()) WorldChanged = false;
+  return result.Report();
+}
+
+}  // namespace
+
+int64_t WorldTextLength() { return TextLength(WorldHeader()); }
+
+TextBuild WorldTextBuild() {
+  const std::string header = WorldHeader();
+  TextBuild text = WorkTextBuild(kWorldSaveBox, true, WorldText, nullptr, [header](std::string& out) {
     WorldWriter<std::string>{out}.Text(header);
     // The header goes back with the text: nothing after the build can fail
     // (the text only moves into WorldText), and a build that fails on its
@@ -251,21 +261,17 @@ bool BuildWorldText() {
   });
   // A map whose text the reader could not take back (the size follows from
   // Width x Height and the links) is refused before anything is built.
-  text.measure = [&header] {
-    header = WorldHeader();
-    return WorldTextLength();
-  };
-  return BuildText(text).Report();
+  text.measure = [header] { return TextLength(header); };
+  // The world window goes on from a save (naming the file, closing) with
+  // no window event handled in between.
+  text.pumpAfterWrite = false;
+  return text;
 }
 
-bool WriteWorldFile(const std::string& path) {
-  const SaveResult result = WriteText(path, kWorldSaveBox, WorldText);
-  // A save that is done counts as one, also when its box warns that the
-  // file may not be durable.
-  if (result.Done()) WorldChanged = false;
-  return result.Report();
-}
+bool BuildWorldText() { return BuildText(WorldTextBuild()).Report(); }
 
-bool SaveWorldFile(const std::string& path) { return BuildWorldText() && WriteWorldFile(path); }
+bool WriteWorldFile(const std::string& path) { return Saved(WriteText(path, kWorldSaveBox, WorldText)); }
+
+bool SaveWorldFile(const std::string& path) { return Saved(BuildAndWriteText(path, WorldTextBuild())); }
 
 }  // namespace yv

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/SaveFile.h"
+
 namespace yv {
 
 // The last world-map file text built.
@@ -31,6 +33,11 @@ bool BuildWorldText();
 // array holds and with the links, not with the size the map names.
 int64_t WorldTextLength();
 
+// The build that BuildWorldText and SaveWorldFile run (see SaveFile.h):
+// its header is worked out from World.Comments(0) when it is made, so the
+// length it measures and the text it builds agree, whichever runs first.
+TextBuild WorldTextBuild();
+
 // Puts WorldText in place of the file at path in one piece: the old file
 // stays whole until the new one has been completely written. On success
 // WorldChanged becomes False; on failure the box "Error Saving World Map
@@ -42,8 +49,12 @@ int64_t WorldTextLength();
 // returns true.
 bool WriteWorldFile(const std::string& path);
 
-// BuildWorldText, then WriteWorldFile(path): "Save World Map", and the Yes of
-// the question about changes when the window closes.
+// Builds WorldText and writes it as the file at path under one hold of the
+// build lock, with the boxes and the result of BuildWorldText and
+// WriteWorldFile: "Save World Map", and the Yes of the question about
+// changes when the window closes. A blank path builds and writes nothing and
+// returns true. ("Save Map As" builds before its dialog and writes the text
+// built then, so a map too large to save is told before a name is asked.)
 bool SaveWorldFile(const std::string& path);
 
 }  // namespace yv
