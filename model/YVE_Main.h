@@ -123,11 +123,21 @@ extern SubsetInfo CurrentSubset;
 extern SubsetInfo NewSubset;
 
 // Appends a reset point or an object after the counted ones (the array grows
-// to 0..count, the new element all 0 and empty) and returns it.
+// to 0..count, the new element all 0 and empty) and returns it. The list
+// operations of the reader; an edit uses AddResetPoint and PlaceObject.
 ResetPoint& AppendResetPoint();
 LevelObject& AppendObject();
 // Removes object number index (1..ObjectCount), moving the later ones down.
 void RemoveObject(int index);
+
+// ---------------------------------------------------------------- edits
+// The windows read the level directly but change it only through these,
+// which mark it changed only when a value really changes: a redraw that
+// writes the shown values back, or a click that paints a cell with the tile
+// it holds, leaves nothing to save.
+
+// Marks the level changed: the one place an edit sets LevelChanged.
+void MarkLevelChanged();
 
 // Gives a field of the level a new value; one that differs from the old
 // marks the level changed.
@@ -135,8 +145,23 @@ template <class T, class V>
 void SetLevelField(T& field, V&& value) {
   if (field == value) return;
   field = std::forward<V>(value);
-  LevelChanged = true;
+  MarkLevelChanged();
 }
+
+// Writes tile into cell (column, row) of map, one of the level's layers.
+// True when the cell took another tile; false when it held that tile
+// already or lies outside the map.
+bool SetLevelTile(TileMap& map, int column, int row, int16_t tile);
+// Places a bad guy of kind (0..9) at (x, y) pixels under its kind's
+// file-format name, counted under its kind. Null, with nothing changed, for
+// another kind or when the list holds as many objects as it can count.
+LevelObject* PlaceObject(int16_t kind, int16_t x, int16_t y);
+// Deletes object n (1..ObjectCount), moving the later ones down, and takes it
+// off its kind's count when it was counted there. False for any other n.
+bool DeleteObject(int n);
+// Adds a reset point at (x, y) pixels; null, with nothing changed, when the
+// list holds as many as it can count.
+ResetPoint* AddResetPoint(int16_t x, int16_t y);
 
 // ---------------------------------------------------------------- operations
 
