@@ -81,7 +81,7 @@ void MainFrm::TB_ButtonClick(int index) {
 }
 
 bool MainFrm::AskToSaveLevel() {
-  if (!LevelChanged || !LevelLoaded) return true;
+  if (!LevelUnsaved()) return true;
   return AskToSaveChanges("Save Level Changes?", "Level Changed", [this] { return SaveLevelCommand(); });
 }
 

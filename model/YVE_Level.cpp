@@ -37,6 +37,16 @@ void RemoveObject(int index) {
 
 void MarkLevelChanged() { LevelChanged = true; }
 
+void LevelMatchesFile(const std::string& path) {
+  LevelChanged = false;
+  LevelNeverWritten = false;
+  LevelFileOnDisk = path;
+}
+
+bool LevelUnsaved() { return LevelLoaded && (LevelChanged || LevelNeverWritten); }
+
+std::string LevelFileToReopen() { return LevelNeverWritten ? LevelFileOnDisk : Pref.LastLevelFile; }
+
 bool SetLevelTile(TileMap& map, int column, int row, int16_t tile) {
   if (!map.Contains(column, row) || map.Get(column, row) == tile) return false;
   map.Set(column, row, tile);
@@ -135,6 +145,7 @@ bool CreateNewLevel(const std::string& folder) {
   if (Pref.AddEndSequence > 0) AddLevelEnding();
   LevelLoaded = true;
   LevelChanged = false;
+  LevelNeverWritten = true;
   return true;
 }
 

@@ -35,6 +35,7 @@ extern std::array<std::string, kBadGuyKindCount> BadGuyFileNames;
 // ---------------------------------------------------------------- editor state
 extern bool LevelLoaded;            // a level has been read or created
 extern bool LevelChanged;           // the level in memory has changes not yet saved
+extern bool LevelNeverWritten;      // the level was made by a command and no file holds it yet
 extern int16_t SelectedTile;        // 0 blank, 1..204, ResetPointTile the reset-point tool
 extern bool NewInfoResult;          // the new-level-set dialog was confirmed with Create
 extern int16_t EditMode;            // 0 tiles, 1 place bad guys, 2 bad-guy list, 3 edit favourites
@@ -163,6 +164,22 @@ bool DeleteObject(int n);
 // list holds as many as it can count.
 ResetPoint* AddResetPoint(int16_t x, int16_t y);
 
+// ---------------------------------------------------------------- saved or not
+
+extern std::string LevelFileOnDisk;  // the level file last read or saved; "" before the first
+
+// The level in memory is what the file at path holds: it was just read from
+// it or saved to it. No change is left unsaved, and path is a level on disk.
+void LevelMatchesFile(const std::string& path);
+// True when the level holds work that no file holds, which closing or
+// replacing it would lose: changes not yet saved, or a level made by a
+// command and never written.
+bool LevelUnsaved();
+// The level file the next start reopens: the open level's own file, or,
+// while the open level was made and never written, the last level read or
+// saved ("" when there was none), never a file that was never written.
+std::string LevelFileToReopen();
+
 // ---------------------------------------------------------------- operations
 
 // The start-up sequence: text constants, globals, line ends, preferences
@@ -181,8 +198,9 @@ bool ShowNewInfoDialog();
 
 // The kind 0..9 whose file-format name is name exactly (counting it), or -1.
 int16_t LookupBadGuyKind(const std::string& name);
-// A new level named by the first free "levelN.yvl" (N = 1..99) in folder;
-// false, with nothing changed, when all 99 names are taken.
+// A new level named by the first free "levelN.yvl" (N = 1..99) in folder,
+// in memory only until it is saved; false, with nothing changed, when all 99
+// names are taken.
 bool CreateNewLevel(const std::string& folder);
 // Stamps the end-of-level tiles at the right end of the level; cells outside
 // the maps are left out.
