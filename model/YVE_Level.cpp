@@ -35,7 +35,10 @@ void RemoveObject(int index) {
   Level.Objects.resize(static_cast<size_t>(Level.ObjectCount) + 1);
 }
 
-void MarkLevelChanged() { LevelChanged = true; }
+void MarkLevelChanged() {
+  LevelChanged = true;
+  ++LevelEditCount;
+}
 
 void LevelMatchesFile(const std::string& path) {
   LevelChanged = false;
@@ -146,6 +149,7 @@ bool CreateNewLevel(const std::string& folder) {
   LevelLoaded = true;
   LevelChanged = false;
   LevelNeverWritten = true;
+  ++LevelEditCount;
   return true;
 }
 

@@ -24,6 +24,7 @@ bool LevelLoaded = false;
 bool LevelChanged = false;
 bool LevelNeverWritten = false;
 std::string LevelFileOnDisk;
+uint64_t LevelEditCount = 0;
 int16_t SelectedTile = 0;
 bool NewInfoResult = false;
 int16_t EditMode = 0;

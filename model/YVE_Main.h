@@ -137,7 +137,8 @@ void RemoveObject(int index);
 // writes the shown values back, or a click that paints a cell with the tile
 // it holds, leaves nothing to save.
 
-// Marks the level changed: the one place an edit sets LevelChanged.
+// Marks the level changed and counts the edit: the one place an edit sets
+// LevelChanged.
 void MarkLevelChanged();
 
 // Gives a field of the level a new value; one that differs from the old
@@ -167,6 +168,10 @@ ResetPoint* AddResetPoint(int16_t x, int16_t y);
 // ---------------------------------------------------------------- saved or not
 
 extern std::string LevelFileOnDisk;  // the level file last read or saved; "" before the first
+// Edits of the level so far (MarkLevelChanged counts them), a new level made
+// counting as one. A command that asked about unsaved work and then waited
+// compares it to tell whether the level changed since the question.
+extern uint64_t LevelEditCount;
 
 // The level in memory is what the file at path holds: it was just read from
 // it or saved to it. No change is left unsaved, and path is a level on disk.
