@@ -197,9 +197,10 @@ class MainFrm : public controls::Form {
   // "Save Level": true when the file now holds the level.
   bool SaveLevelCommand();
   SaveResult WriteLevelHoldingInput();
-  // "Save Level Changes?" when the level has unsaved changes, and the save
-  // on Yes as "Save Level" does it. False when the command asking is to stop
-  // with the level as it is (Cancel, a save not done).
+  // "Save Level Changes?" when the level holds unsaved work (LevelUnsaved:
+  // changes, or a level made and never written), and the save on Yes as
+  // "Save Level" does it. False when the command asking is to stop with the
+  // level as it is (Cancel, a save not done).
   bool AskToSaveLevel();
   void UpdateTilePalette();
   void ScrollPaletteToTile();

@@ -94,27 +94,18 @@ void MainFrm::BGUYBox_KeyPress(int, int& keyAscii) { FilterCoordinateKey(*this, 
 // An empty box, or a text that is no 16-bit number, keeps the last valid value.
 void MainFrm::BGUXBox_Change(int index) {
   if (LevelObject* o = ObjectNumber(BGUScroll->Value() + index))
-    if (controls::StoreNumber(BGUXBox[index], o->X)) LevelChanged = true;
+    if (int16_t x = o->X; controls::StoreNumber(BGUXBox[index], x)) SetLevelField(o->X, x);
 }
 
 void MainFrm::BGUYBox_Change(int index) {
   if (LevelObject* o = ObjectNumber(BGUScroll->Value() + index))
-    if (controls::StoreNumber(BGUYBox[index], o->Y)) LevelChanged = true;
+    if (int16_t y = o->Y; controls::StoreNumber(BGUYBox[index], y)) SetLevelField(o->Y, y);
 }
 
 void MainFrm::DelBadGuyCmd_Click() {
   DummyCmd->SetFocus();
-  const LevelObject* o = ObjectNumber(SelectedObject);
-  if (!o) return;
-  // Only an object placed or read under its kind's own name was ever counted;
-  // one read under an unknown name carries kind 0 without being a snow ball.
-  const int k = o->Kind;
-  if (k >= 0 && k < kBadGuyKindCount && o->Name == BadGuyFileNames[k] && BadGuyKinds[k].Count > 0)
-    --BadGuyKinds[k].Count;
   // The selection keeps its number: the object that followed is now selected.
-  RemoveObject(SelectedObject);
-  LevelChanged = true;
-  UpdateDisplay();
+  if (DeleteObject(SelectedObject)) UpdateDisplay();
 }
 
 void MainFrm::UpdateObjectListScroll() {

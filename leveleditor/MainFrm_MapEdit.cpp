@@ -78,16 +78,9 @@ void MainFrm::Img_MouseDown(int index, int button, int, int X, int Y) {
     // Without any level the object is still placed (the click that follows
     // reports the missing level); with a level, only on its own cells.
     if (Level.Width != 0 && !LevelCovers(cell.x, cell.row)) return;
-    if (Level.ObjectCount >= INT16_MAX) return;  // the count could not hold one more
-    LevelObject& o = AppendObject();
-    o.Kind = SelectedBadGuyKind;
-    o.Name = BadGuyFileNames[o.Kind];
-    o.StayOnPlatform = 0;
-    o.X = Clamp16(static_cast<long long>(cell.x) * 32 + X);
-    o.Y = Clamp16(static_cast<long long>(cell.row) * 32 + Y);
-    if (BadGuyKinds[o.Kind].Count < INT16_MAX) ++BadGuyKinds[o.Kind].Count;
-    LevelChanged = true;
-    UpdateDisplay();
+    if (PlaceObject(SelectedBadGuyKind, Clamp16(static_cast<long long>(cell.x) * 32 + X),
+                    Clamp16(static_cast<long long>(cell.row) * 32 + Y)))
+      UpdateDisplay();
     return;
   }
   if (EditMode != kModeTiles) return;
@@ -98,10 +91,7 @@ void MainFrm::Img_MouseDown(int index, int button, int, int X, int Y) {
     // completes the piece, so a press released elsewhere leaves a lone tile.
     if (SelectingStartPos || SelectedTile == ResetPointTile) return;
     TileMap* map = LayerMap(CurrentLayer);
-    if (!map || map->Get(cell.x, cell.row) == SelectedTile) return;
-    map->Set(cell.x, cell.row, SelectedTile);
-    LevelChanged = true;
-    UpdateDisplay();
+    if (map && SetLevelTile(*map, cell.x, cell.row, SelectedTile)) UpdateDisplay();
   } else if (button == 2) {
     // The pick: also in pick mode and with the reset-point tool, which the
     // picked tile replaces. With all layers shown the selection stays.
@@ -145,26 +135,24 @@ void MainFrm::Img_Click(int index) {
         }
       }
     }
-    if (Level.ResetCount >= INT16_MAX) return;
-    ResetPoint& p = AppendResetPoint();
-    LevelChanged = true;
-    p.X = Clamp16(static_cast<long long>(cell.x) * 32);
-    p.Y = Clamp16(static_cast<long long>(cell.row) * 32);
+    if (!AddResetPoint(Clamp16(static_cast<long long>(cell.x) * 32), Clamp16(static_cast<long long>(cell.row) * 32)))
+      return;
     // The marker tile goes on the cell above, on the first of the two upper
     // layers that is free there; the background is never touched.
     if (cell.row >= 1) {
       if (Level.InteractiveTM.Get(cell.x, cell.row - 1) == 0)
-        Level.InteractiveTM.Set(cell.x, cell.row - 1, 81);
+        SetLevelTile(Level.InteractiveTM, cell.x, cell.row - 1, 81);
       else if (Level.ForegroundTM.Get(cell.x, cell.row - 1) == 0)
-        Level.ForegroundTM.Set(cell.x, cell.row - 1, 81);
+        SetLevelTile(Level.ForegroundTM, cell.x, cell.row - 1, 81);
     }
     UpdateDisplay();
     return;
   }
 
   if (TileMap* map = LayerMap(CurrentLayer)) {
-    map->Set(cell.x, cell.row, SelectedTile);
-    LevelChanged = true;
+    // The same tile again (the tile a right press picked, a second click)
+    // changes nothing; the piece may still complete what was erased of it.
+    SetLevelTile(*map, cell.x, cell.row, SelectedTile);
     if (Pref.AutoCompleteClouds == 1) {
       const int16_t x = static_cast<int16_t>(cell.x);
       const int16_t r = static_cast<int16_t>(cell.row);
@@ -225,15 +213,15 @@ void MainFrm::SetZunboCmd_Click() {
 }
 
 void MainFrm::AutoCompleteBackground(int16_t tile, int16_t column, int16_t row) {
-  CompletePiece(Level.BackgroundTM, tile, column, row, Level.Width);
+  CompleteLevelPiece(Level.BackgroundTM, tile, column, row);
 }
 
 void MainFrm::AutoCompleteInteractive(int16_t tile, int16_t column, int16_t row) {
-  CompletePiece(Level.InteractiveTM, tile, column, row, Level.Width);
+  CompleteLevelPiece(Level.InteractiveTM, tile, column, row);
 }
 
 void MainFrm::AutoCompleteForeground(int16_t tile, int16_t column, int16_t row) {
-  CompletePiece(Level.ForegroundTM, tile, column, row, Level.Width);
+  CompleteLevelPiece(Level.ForegroundTM, tile, column, row);
 }
 
 }  // namespace yv

@@ -82,7 +82,7 @@ void MainFrm::TB_ButtonClick(int index) {
 }
 
 bool MainFrm::AskToSaveLevel() {
-  if (!LevelChanged || !LevelLoaded) return true;
+  if (!LevelUnsaved()) return true;
   return AskToSaveChanges("Save Level Changes?", "Level Changed", [this] { return SaveLevelCommand(); });
 }
 
@@ -195,6 +195,7 @@ void MainFrm::ShowFileName() {
 void MainFrm::CreateLevelSet() {
   if (creatingSet_) return;  // a second "Create Set" while the first waits for its dialog
   if (!AskToSaveLevel()) return;
+  const uint64_t editsAsked = LevelEditCount;
   if (ShowMsgBox("Do you wish to start a new Yorvane Level Set?", kQuestionYesNoCancel, "Create New Level Set") != kYes)
     return;
   std::string name = platform::InputBox("Enter Yorvane Level Set Name", "Creating A New Level Set");
@@ -225,6 +226,10 @@ void MainFrm::CreateLevelSet() {
   }
   std::string infoPath = folder.back() == '\\' ? folder + "info" : folder + "\\info";
   if (!WriteInfoFile(infoPath)) return;  // its box tells why
+  // The window stayed enabled while the dialog waited: a level changed since
+  // the question is asked about again before it is replaced. Cancel keeps
+  // it; the new set's folder and info file stay.
+  if (LevelEditCount != editsAsked && !AskToSaveLevel()) return;
   if (!CreateNewLevel(folder)) {
     ShowMsgBox("User Terminated or" + CrLf + "Disk Error Occured!", kCriticalOk, "Yorvane Level Creation Error");
     return;

@@ -278,7 +278,7 @@ void VarsFrm::UpdateVarsDisplay() {
 // ---------------------------------------------------------------- texts and numbers
 
 void VarsFrm::StoreLevelNumber(const TextBox* box, int16_t& field) {
-  if (!Updating && StoreNumber(box, field)) LevelChanged = true;
+  if (int16_t value = field; !Updating && StoreNumber(box, value)) SetLevelField(field, value);
 }
 
 void VarsFrm::StoreLevelNumber(const TextBox* box, double& field) {

@@ -30,7 +30,12 @@ const AutoCompletePiece* FindAutoCompletePiece(int tile) {
   return nullptr;
 }
 
-int CompletePiece(TileMap& map, int tile, int column, int row, int width) {
+namespace {
+
+// Writes the rest of the piece through write(column, row, tile), whole or
+// not at all, as CompletePiece says; returns the number of cells written.
+template <class Write>
+int WritePiece(const TileMap& map, int tile, int column, int row, int width, Write write) {
   const AutoCompletePiece* piece = FindAutoCompletePiece(tile);
   if (!piece || column < 0 || row < 0) return 0;
   // In 32 bits: column + 4 must not wrap for the last columns of a wide level.
@@ -44,9 +49,20 @@ int CompletePiece(TileMap& map, int tile, int column, int row, int width) {
   }
   for (int i = 0; i < piece->tileCount; ++i) {
     const PieceTile& t = piece->tiles[i];
-    map.Set(column + t.dx, row + t.dy, t.tile);
+    write(column + t.dx, row + t.dy, t.tile);
   }
   return piece->tileCount;
+}
+
+}  // namespace
+
+int CompletePiece(TileMap& map, int tile, int column, int row, int width) {
+  return WritePiece(map, tile, column, row, width, [&map](int c, int r, int16_t t) { map.Set(c, r, t); });
+}
+
+int CompleteLevelPiece(TileMap& layer, int tile, int column, int row) {
+  return WritePiece(layer, tile, column, row, Level.Width,
+                    [&layer](int c, int r, int16_t t) { SetLevelTile(layer, c, r, t); });
 }
 
 }  // namespace yv

@@ -41,5 +41,9 @@ const AutoCompletePiece* FindAutoCompletePiece(int tile);
 // level, or none). The trigger cell itself is left alone. Returns the number
 // of cells written.
 int CompletePiece(TileMap& map, int tile, int column, int row, int width);
+// CompletePiece on layer, one of the level's maps, for the level's width;
+// each cell is written as an edit of the level (SetLevelTile), so a piece
+// already whole leaves the level unchanged.
+int CompleteLevelPiece(TileMap& layer, int tile, int column, int row);
 
 }  // namespace yv

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/YVE_Main.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 
@@ -146,7 +147,11 @@ void LoadPreferences() {
 
 bool SavePreferences() {
   const std::string path = PreferencesPath();
-  std::string bytes = EncodePreferences(Pref);
+  // A level made and never written has no file to reopen: the next start
+  // opens the last level on disk instead of reporting a file not found.
+  PreferenceRecord record = Pref;
+  record.LastLevelFile = LevelFileToReopen();
+  std::string bytes = EncodePreferences(record);
   // The file is never shortened: the bytes of a longer earlier record stay
   // after the new one, where the next load ignores them.
   std::string old;

@@ -49,8 +49,9 @@ std::string PreferencesPath();
 // Fills Pref from the file (all zero and empty when it is missing, creating
 // it empty then). A short or damaged file gives the fields it holds whole.
 void LoadPreferences();
-// Writes Pref to the file; false when the file could not be written (the old
-// file is then left as it was).
+// Writes Pref to the file, naming as the last level LevelFileToReopen(), so
+// never a level that was never written; false when the file could not be
+// written (the old file is then left as it was).
 bool SavePreferences();
 
 // The record's bytes, little-endian, strings as a 2-byte length and their characters.

@@ -1,5 +1,6 @@
-// The level document's operations: kind look-up, new level, level ending.
+// The level document's operations: its edits, kind look-up, new level, level ending.
 #include <algorithm>
+#include <climits>
 
 #include "model/General.h"
 #include "model/Preference.h"
@@ -32,6 +33,58 @@ void RemoveObject(int index) {
   for (int i = index; i < Level.ObjectCount; ++i) Level.Objects[i] = Level.Objects[i + 1];
   Level.ObjectCount = static_cast<int16_t>(Level.ObjectCount - 1);
   Level.Objects.resize(static_cast<size_t>(Level.ObjectCount) + 1);
+}
+
+void MarkLevelChanged() {
+  LevelChanged = true;
+  ++LevelEditCount;
+}
+
+void LevelMatchesFile(const std::string& path) {
+  LevelChanged = false;
+  LevelNeverWritten = false;
+  LevelFileOnDisk = path;
+}
+
+bool LevelUnsaved() { return LevelLoaded && (LevelChanged || LevelNeverWritten); }
+
+std::string LevelFileToReopen() { return LevelNeverWritten ? LevelFileOnDisk : Pref.LastLevelFile; }
+
+bool SetLevelTile(TileMap& map, int column, int row, int16_t tile) {
+  if (!map.Contains(column, row) || map.Get(column, row) == tile) return false;
+  map.Set(column, row, tile);
+  MarkLevelChanged();
+  return true;
+}
+
+LevelObject* PlaceObject(int16_t kind, int16_t x, int16_t y) {
+  if (kind < 0 || kind >= kBadGuyKindCount || Level.ObjectCount >= INT16_MAX) return nullptr;
+  LevelObject& o = AppendObject();
+  o = LevelObject{kind, BadGuyFileNames[kind], x, y, 0};
+  if (BadGuyKinds[kind].Count < INT16_MAX) ++BadGuyKinds[kind].Count;
+  MarkLevelChanged();
+  return &o;
+}
+
+bool DeleteObject(int n) {
+  if (n < 1 || n > Level.ObjectCount || n >= static_cast<int>(Level.Objects.size())) return false;
+  // Only an object placed or read under its kind's own name was ever counted;
+  // one read under an unknown name carries kind 0 without being a snow ball.
+  const LevelObject& o = Level.Objects[n];
+  const int k = o.Kind;
+  if (k >= 0 && k < kBadGuyKindCount && o.Name == BadGuyFileNames[k] && BadGuyKinds[k].Count > 0)
+    --BadGuyKinds[k].Count;
+  RemoveObject(n);
+  MarkLevelChanged();
+  return true;
+}
+
+ResetPoint* AddResetPoint(int16_t x, int16_t y) {
+  if (Level.ResetCount >= INT16_MAX) return nullptr;
+  ResetPoint& p = AppendResetPoint();
+  p = ResetPoint{x, y};
+  MarkLevelChanged();
+  return &p;
 }
 
 int16_t LookupBadGuyKind(const std::string& name) {
@@ -95,6 +148,8 @@ bool CreateNewLevel(const std::string& folder) {
   if (Pref.AddEndSequence > 0) AddLevelEnding();
   LevelLoaded = true;
   LevelChanged = false;
+  LevelNeverWritten = true;
+  ++LevelEditCount;
   return true;
 }
 

@@ -22,6 +22,9 @@ std::array<std::string, kBadGuyKindCount> BadGuyFileNames;
 
 bool LevelLoaded = false;
 bool LevelChanged = false;
+bool LevelNeverWritten = false;
+std::string LevelFileOnDisk;
+uint64_t LevelEditCount = 0;
 int16_t SelectedTile = 0;
 bool NewInfoResult = false;
 int16_t EditMode = 0;
@@ -57,6 +60,8 @@ void InitEditorGlobals() {
   ReadUserName();
   LevelLoaded = false;
   LevelChanged = false;
+  LevelNeverWritten = false;
+  LevelFileOnDisk.clear();
   WindowTitle = std::string("YV_Editor ") + "V1.09" + " - Yorvane Level Editor by Mossdrake";
   InstallDir = "C:\\Program Files\\Yorvane";
   DataDir = InstallDir + "\\data";

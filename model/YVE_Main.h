@@ -35,6 +35,7 @@ extern std::array<std::string, kBadGuyKindCount> BadGuyFileNames;
 // ---------------------------------------------------------------- editor state
 extern bool LevelLoaded;            // a level has been read or created
 extern bool LevelChanged;           // the level in memory has changes not yet saved
+extern bool LevelNeverWritten;      // the level was made by a command and no file holds it yet
 extern int16_t SelectedTile;        // 0 blank, 1..204, ResetPointTile the reset-point tool
 extern bool NewInfoResult;          // the new-level-set dialog was confirmed with Create
 extern int16_t EditMode;            // 0 tiles, 1 place bad guys, 2 bad-guy list, 3 edit favourites
@@ -123,11 +124,22 @@ extern SubsetInfo CurrentSubset;
 extern SubsetInfo NewSubset;
 
 // Appends a reset point or an object after the counted ones (the array grows
-// to 0..count, the new element all 0 and empty) and returns it.
+// to 0..count, the new element all 0 and empty) and returns it. The list
+// operations of the reader; an edit uses AddResetPoint and PlaceObject.
 ResetPoint& AppendResetPoint();
 LevelObject& AppendObject();
 // Removes object number index (1..ObjectCount), moving the later ones down.
 void RemoveObject(int index);
+
+// ---------------------------------------------------------------- edits
+// The windows read the level directly but change it only through these,
+// which mark it changed only when a value really changes: a redraw that
+// writes the shown values back, or a click that paints a cell with the tile
+// it holds, leaves nothing to save.
+
+// Marks the level changed and counts the edit: the one place an edit sets
+// LevelChanged.
+void MarkLevelChanged();
 
 // Gives a field of the level a new value; one that differs from the old
 // marks the level changed.
@@ -135,8 +147,43 @@ template <class T, class V>
 void SetLevelField(T& field, V&& value) {
   if (field == value) return;
   field = std::forward<V>(value);
-  LevelChanged = true;
+  MarkLevelChanged();
 }
+
+// Writes tile into cell (column, row) of map, one of the level's layers.
+// True when the cell took another tile; false when it held that tile
+// already or lies outside the map.
+bool SetLevelTile(TileMap& map, int column, int row, int16_t tile);
+// Places a bad guy of kind (0..9) at (x, y) pixels under its kind's
+// file-format name, counted under its kind. Null, with nothing changed, for
+// another kind or when the list holds as many objects as it can count.
+LevelObject* PlaceObject(int16_t kind, int16_t x, int16_t y);
+// Deletes object n (1..ObjectCount), moving the later ones down, and takes it
+// off its kind's count when it was counted there. False for any other n.
+bool DeleteObject(int n);
+// Adds a reset point at (x, y) pixels; null, with nothing changed, when the
+// list holds as many as it can count.
+ResetPoint* AddResetPoint(int16_t x, int16_t y);
+
+// ---------------------------------------------------------------- saved or not
+
+extern std::string LevelFileOnDisk;  // the level file last read or saved; "" before the first
+// Edits of the level so far (MarkLevelChanged counts them), a new level made
+// counting as one. A command that asked about unsaved work and then waited
+// compares it to tell whether the level changed since the question.
+extern uint64_t LevelEditCount;
+
+// The level in memory is what the file at path holds: it was just read from
+// it or saved to it. No change is left unsaved, and path is a level on disk.
+void LevelMatchesFile(const std::string& path);
+// True when the level holds work that no file holds, which closing or
+// replacing it would lose: changes not yet saved, or a level made by a
+// command and never written.
+bool LevelUnsaved();
+// The level file the next start reopens: the open level's own file, or,
+// while the open level was made and never written, the last level read or
+// saved ("" when there was none), never a file that was never written.
+std::string LevelFileToReopen();
 
 // ---------------------------------------------------------------- operations
 
@@ -156,8 +203,9 @@ bool ShowNewInfoDialog();
 
 // The kind 0..9 whose file-format name is name exactly (counting it), or -1.
 int16_t LookupBadGuyKind(const std::string& name);
-// A new level named by the first free "levelN.yvl" (N = 1..99) in folder;
-// false, with nothing changed, when all 99 names are taken.
+// A new level named by the first free "levelN.yvl" (N = 1..99) in folder,
+// in memory only until it is saved; false, with nothing changed, when all 99
+// names are taken.
 bool CreateNewLevel(const std::string& folder);
 // Stamps the end-of-level tiles at the right end of the level; cells outside
 // the maps are left out.

@@ -180,7 +180,7 @@ bool BuildLevelText() { return BuildText(LevelTextBuild(false)).Report(); }
 
 SaveResult SaveLevelFile(const std::string& path) {
   SaveResult saved = BuildAndWriteText(path, LevelTextBuild(true));
-  if (saved.Done()) LevelChanged = false;
+  if (saved.Done()) LevelMatchesFile(path);
   return saved;
 }
 

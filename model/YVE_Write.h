@@ -41,7 +41,7 @@ std::string StayOnPlatformFlag(int i);
 // there was nothing to save, so nothing failed. The result's Report() shows
 // the box "Error Saving Level Data!" with its reason, or the warning of a
 // save that is done but may not be durable. A save that is done clears
-// LevelChanged.
+// LevelChanged and makes path the level on disk (LevelMatchesFile).
 SaveResult SaveLevelFile(const std::string& path);
 
 // SaveLevelFile with its box shown at once; true when the result is Ok().

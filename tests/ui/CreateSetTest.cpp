@@ -14,8 +14,9 @@
 #include "model/General.h"
 #include "model/Preference.h"
 #include "model/YVE_Main.h"
-#include "tests/support/ScriptedUi.h"
+#include "model/YVE_Write.h"
 #include "tests/support/ProgramFixture.h"
+#include "tests/support/ScriptedUi.h"
 #include "tests/support/TempTree.h"
 #include "tests/support/TestState.h"
 #include "tests/support/UiSupport.h"
@@ -117,4 +118,52 @@ TEST_F(CreateSet, CancelOrTheCloseBoxCreatesNothing) {
   });
   EXPECT_TRUE(tree.Exists(kSets + "summer/info"));
   EXPECT_NE(VarsFrm::Instance(), nullptr);
+}
+
+// The main window stays enabled while the dialog waits: a cell painted then
+// is asked about again before "Create" replaces the level, also when the
+// level had changed before and the first question was answered No.
+TEST_F(CreateSet, AnEditMadeWhileTheDialogWaitsIsAskedAboutBeforeTheLevelIsReplaced) {
+  using platform::kCancel, platform::kNo;
+  const std::string old = "C:\\Program Files\\Yorvane\\.yorvane\\levels\\old\\level1.yvl";
+  tree.Write(kSets + "old/.keep", "");
+  ASSERT_TRUE(CreateNewLevel(GetDirectoryPart(old)) && SaveLevelFile(old).Done());
+  const std::string oldFile = tree.Read(kSets + "old/level1.yvl");
+  const std::string start = "Do you wish to start a new Yorvane Level Set?|Create New Level Set|35";
+  const std::string save = "Save Level Changes?|Level Changed|35";
+  const struct {
+    bool changedBefore, paintedDuring;
+    int answer;  // to the question asked again
+  } rows[] = {{false, true, kCancel}, {false, true, kNo}, {false, true, kYes}, {true, true, kCancel}, {true, false, 0}};
+  for (const auto& row : rows) {
+    const std::string set = "set" + std::to_string(&row - rows);
+    tree.Write(kSets + "old/level1.yvl", oldFile);
+    Pref.LastLevelFile = old;
+    ASSERT_TRUE(main->LoadPrefMap());
+    if (row.changedBefore) SetLevelTile(Level.BackgroundTM, 8, 8, 9);
+    ui.msgCalls.clear();
+    ui.msgAnswers = {kYes, row.answer};
+    if (row.changedBefore) ui.msgAnswers.push_front(kNo);
+    ui.inputAnswers = {set};
+    CreateSetWith([&](NewInfoFrm* dialog) {
+      SelectedTile = 7;
+      if (row.paintedDuring) test::Mouse::Click(main->Img[MainFrm::CellIndex(5, 5)]);
+      QTest::keyClicks(dialog->TitleBox->Editor(), "T");
+      QTest::keyClicks(dialog->DescBox->Editor(), "D");
+      test::Mouse::Click(dialog->CreateCmd);
+    });
+    std::vector<std::string> boxes = {start};
+    if (row.changedBefore) boxes.insert(boxes.begin(), save);
+    if (row.paintedDuring) boxes.push_back(save);
+    EXPECT_EQ(ui.Boxes(), boxes) << set;
+    EXPECT_TRUE(tree.Exists(kSets + set + "/info")) << set;
+    // Cancel keeps the painted level; No drops it; Yes saves it first.
+    const bool kept = row.answer == kCancel;
+    EXPECT_EQ(Pref.LastLevelFile == old, kept) << set;
+    EXPECT_EQ(Level.BackgroundTM.Get(5, 5), kept ? 7 : 0) << set;
+    EXPECT_EQ(tree.Read(kSets + "old/level1.yvl") != oldFile, row.answer == kYes) << set;
+    EXPECT_EQ(VarsFrm::Instance() != nullptr, !kept) << set;
+    if (VarsFrm* vars = VarsFrm::Instance()) test::Mouse::Click(vars->CloseCmd);
+    test::Settle();
+  }
 }

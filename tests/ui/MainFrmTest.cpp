@@ -532,25 +532,27 @@ TEST_F(MainWindow, CreateLevelAsksOnlyWhenALevelIsLoaded) {
   EXPECT_EQ(Level.Width, 120);
   EXPECT_EQ(frm->FileNameBox->Caption(), "\\level1.yvl   [Level Width = 120]");
 
+  // The level made is on no disk: "Save Level Changes?" (answered No) first.
   Level.Name = "kept";
   for (int answer : {kNo, kCancel}) {
-    ui.msgAnswers = {answer};
+    ui.msgAnswers = {kNo, answer};
     frm->TB_ButtonClick(4);
     EXPECT_EQ(Level.Name, "kept");
   }
-  ASSERT_EQ(ui.msgCalls.size(), 2u);
-  EXPECT_EQ(ui.msgCalls[0].text,
+  ASSERT_EQ(ui.msgCalls.size(), 4u);
+  EXPECT_EQ(ui.msgCalls[0].text, "Save Level Changes?");
+  EXPECT_EQ(ui.msgCalls[1].text,
             "Create a new level from scratch?\r\nCreating will erase current level if not saved first!");
-  EXPECT_EQ(ui.msgCalls[0].style, 35);
-  EXPECT_EQ(ui.msgCalls[0].title, "Create New Level");
-  ui.msgAnswers = {kYes};
+  EXPECT_EQ(ui.msgCalls[1].style, 35);
+  EXPECT_EQ(ui.msgCalls[1].title, "Create New Level");
+  ui.msgAnswers = {kNo, kYes};
   frm->TB_ButtonClick(4);
   EXPECT_EQ(Level.Name, "Give Me A Name");
 
   // No free name left in the folder.
   for (int n = 1; n <= 99; ++n) tree.Write("full/level" + std::to_string(n) + ".yvl", "");
   Pref.LastLevelFile = "C:\\full\\level5.yvl";
-  ui.msgAnswers = {kYes};
+  ui.msgAnswers = {kNo, kYes};
   frm->TB_ButtonClick(4);
   EXPECT_EQ(ui.msgCalls.back().text, "User Terminated or\r\nDisk Error Occured!");
   EXPECT_EQ(ui.msgCalls.back().style, 16);
@@ -945,4 +947,35 @@ TEST_F(MainWindow, ADesignersUnsavedLevelIsAskedAboutBeforeItIsReplacedOrClosed)
   EXPECT_FALSE(MainWindowAlive());
   EXPECT_EQ(ui.Boxes(), std::vector<std::string>{asked});
   EXPECT_EQ(tree.Read("sets/d/a.yvl"), fileA);
+
+  // A level made by "Create Level" is on no disk until it is written, so
+  // Exit asks. No: the preferences name a, the level on disk before. Yes:
+  // the new level's file is written. The next start opens either at once.
+  const std::string made = "C:\\sets\\d\\level1.yvl";
+  for (const auto& [answer, reopened] : {std::pair{kNo, a}, std::pair{kYes, made}}) {
+    test::Settle();
+    test::ResetProgramState();
+    Start();
+    ui.msgCalls.clear();
+    ui.msgAnswers = {kYes};  // "Create a new level from scratch?"
+    frm->TB_ButtonClick(4);
+    test::Mouse::Click(VarsFrm::Instance()->CloseCmd);
+    ASSERT_EQ(Pref.LastLevelFile, made);
+    ui.msgAnswers = {answer};
+    frm->TB_ButtonClick(17);
+    EXPECT_FALSE(MainWindowAlive());
+    ASSERT_FALSE(ui.msgCalls.empty());
+    EXPECT_EQ(ui.Boxes().back(), asked);
+    test::Settle();
+    EXPECT_EQ(DecodePreferences(tree.Read("Editor/YV_Editor.Preferences")).LastLevelFile, reopened);
+    EXPECT_EQ(tree.Exists("sets/d/level1.yvl"), answer == kYes);
+    ui.msgCalls.clear();
+    test::ResetProgramState();
+    Start();
+    EXPECT_TRUE(LevelLoaded && Pref.LastLevelFile == reopened);
+    EXPECT_EQ(Level.Name, answer == kYes ? "Give Me A Name" : "Test");
+    frm->TB_ButtonClick(17);  // the level as read: nothing to ask
+    EXPECT_FALSE(MainWindowAlive());
+    EXPECT_EQ(ui.Boxes(), std::vector<std::string>{});
+  }
 }

@@ -516,23 +516,30 @@ TEST_F(MapEdit, EveryEditOfTheLevelMarksItChangedAndARedrawDoesNot) {
   AppendObject() = LevelObject{0, BadGuyFileNames[0], 64, 96, 0};
   Level.ObjectCount = 1;
   frm->UpdateDisplay();
-  const std::pair<const char*, std::function<void()>> edits[] = {
-      {"painted", [&] { SelectedTile = 5, ClickCell(3, 3); }},
-      {"erased", [&] { SelectedTile = 0, ClickCell(3, 3); }},
-      {"reset point", [&] { SelectedTile = ResetPointTile, ClickCell(12, 5); }},
-      {"start", [&] { Mouse::Click(frm->SetZunboCmd), ClickCell(4, 4); }},
+  // Each edit, and whether it changes the level: a click that writes back
+  // what a cell holds does not.
+  const std::tuple<const char*, std::function<void()>, bool> edits[] = {
+      {"painted", [&] { SelectedTile = 5, ClickCell(3, 3); }, true},
+      {"painted again", [&] { ClickCell(3, 3); }, false},
+      {"picked by a right click", [&] { SelectedTile = 7, ClickCell(3, 3, Qt::RightButton); }, false},
+      {"a cloud painted", [&] { Pref.AutoCompleteClouds = 1, SelectedTile = 85, ClickCell(8, 2); }, true},
+      {"the whole cloud picked and clicked again", [&] { ClickCell(8, 2, Qt::RightButton), ClickCell(8, 2); }, false},
+      {"erased", [&] { Pref.AutoCompleteClouds = 0, SelectedTile = 0, ClickCell(3, 3); }, true},
+      {"reset point", [&] { SelectedTile = ResetPointTile, ClickCell(12, 5); }, true},
+      {"start", [&] { Mouse::Click(frm->SetZunboCmd), ClickCell(4, 4); }, true},
       {"bad guy placed",
-       [&] { frm->ModeOption[kModeBadGuys]->SetValue(true), frm->ObjSelImg_Click(2), ClickCell(6, 6); }},
-      {"bad guy moved", [&] { frm->ModeOption[kModeBadGuyList]->SetValue(true), frm->BGUXBox[0]->SetText("100"); }},
-      {"stays on its platform", [&] { Mouse::Click(frm->StayCheck[0]); }},
-      {"bad guy deleted", [&] { SelectedObject = 1, frm->DelBadGuyCmd_Click(); }},
+       [&] { frm->ModeOption[kModeBadGuys]->SetValue(true), frm->ObjSelImg_Click(2), ClickCell(6, 6); }, true},
+      {"bad guy moved", [&] { frm->ModeOption[kModeBadGuyList]->SetValue(true), frm->BGUXBox[0]->SetText("100"); },
+       true},
+      {"stays on its platform", [&] { Mouse::Click(frm->StayCheck[0]); }, true},
+      {"bad guy deleted", [&] { SelectedObject = 1, frm->DelBadGuyCmd_Click(); }, true},
   };
-  for (const auto& [name, edit] : edits) {
+  for (const auto& [name, edit, marks] : edits) {
     LevelChanged = false;
     frm->UpdateDisplay();  // the list writes its values back unchanged
     EXPECT_FALSE(LevelChanged) << name;
     edit();
-    EXPECT_TRUE(LevelChanged) << name;
+    EXPECT_EQ(LevelChanged, marks) << name;
   }
   EXPECT_EQ(Level.ObjectCount, 1);  // one placed, one deleted
 }
