@@ -162,14 +162,22 @@ bool IsOldTempOf(const std::string& entry, const std::string& name) {
   return entry.size() == prefix.size() + 6 && entry.compare(0, prefix.size(), prefix) == 0;
 }
 
+// Takes a flock lock (LOCK_SH or LOCK_EX, with LOCK_NB not to wait), waiting
+// on through signals. False when it is not taken: another holds it (LOCK_NB),
+// or the file system has no locks.
+bool Lock(int fd, int operation) {
+  while (::flock(fd, operation) != 0)
+    if (errno != EINTR) return false;
+  return true;
+}
+
 // Locks a temporary just created as tempPath, so that no other save's
 // clean-up removes it while it is written. A clean-up may have removed it in
 // the moment before the lock was taken; then the name no longer leads to the
 // locked file and false is returned. On a file system without locks the
 // temporary goes unlocked, as it always did.
 bool LockOwnTemp(int fd, const std::string& tempPath) {
-  while (::flock(fd, LOCK_EX) != 0)
-    if (errno != EINTR) return true;
+  if (!Lock(fd, LOCK_EX)) return true;
   struct stat locked {};
   struct stat named {};
   return ::fstat(fd, &locked) == 0 && ::lstat(tempPath.c_str(), &named) == 0 && locked.st_dev == named.st_dev &&
@@ -220,7 +228,7 @@ void RemoveIfNotHeld(int dfd, const char* entry) {
   if (fd < 0 && errno == EACCES) fd = ::openat(dfd, entry, O_WRONLY | kFlags);  // a write-only mode kept
   if (fd < 0) return;
   struct stat locked {};
-  if (::fstat(fd, &locked) == 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+  if (::fstat(fd, &locked) == 0 && Lock(fd, LOCK_EX | LOCK_NB) &&
       ::fstatat(dfd, entry, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == locked.st_dev &&
       named.st_ino == locked.st_ino)
     ::unlinkat(dfd, entry, 0);
@@ -325,8 +333,7 @@ bool WriteInPlace(const std::string& target, std::string_view bytes, std::string
     reason = ReasonOf(errno);
     return false;
   }
-  while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
-  }
+  Lock(fd, LOCK_EX);
   struct stat st {};
   std::string old, backup;
   const std::string folder = BackupFolder();
