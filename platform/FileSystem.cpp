@@ -425,9 +425,13 @@ bool HostFileSystem::ReadWholeFile(const std::string& path, std::string& bytes) 
     return false;
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  // A save in place rewrites the file where it lies and holds it locked
+  // meanwhile: the read waits for it, so it never takes the new text's start
+  // over the old one's rest for a whole text. Without locks it reads at once.
+  Lock(fd, LOCK_SH);
   bytes.reserve(static_cast<size_t>(st.st_size));
   bool read = ReadAll(fd, bytes);
-  ::close(fd);
+  ::close(fd);  // the lock ends here
   if (!read) bytes.clear();
   return read;
 }

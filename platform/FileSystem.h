@@ -20,7 +20,9 @@ class FileSystem {
   virtual ~FileSystem() = default;
 
   // Reads the whole of an ordinary file; false when it does not exist or
-  // cannot be read, and at once for a folder, a FIFO or a device.
+  // cannot be read, and at once for a folder, a FIFO or a device. The host's
+  // read holds a shared lock (flock) on the file, so it waits for a save in
+  // place of it to end.
   virtual bool ReadWholeFile(const std::string& path, std::string& bytes) = 0;
   // Replaces the file with bytes. The old file stays untouched until the new
   // one has been completely written (or, where it has to be written in place,
@@ -86,7 +88,7 @@ class FileSystem {
 //
 // A folder the user may not write takes no temporary. An existing file there
 // that the user may write is then written where it is, locked (flock) for the
-// whole write so that two saves of it take turns. Its old text is read first
+// whole write so that two saves of it take turns and a read waits for it. Its old text is read first
 // and kept, synced, in a backup in the user's cache folder
 // ($XDG_CACHE_HOME/YV_Editor, else ~/.cache/YV_Editor), named after the file
 // with "~" and two letters or digits, until the new text is synced; without

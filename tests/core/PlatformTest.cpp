@@ -118,15 +118,6 @@ struct InPlaceFolder {
   }
 };
 
-// Reads a file under a shared lock, as one that waits for a save in place.
-std::string ReadLocked(const fs::path& p) {
-  int fd = ::open(p.c_str(), O_RDONLY);
-  ::flock(fd, LOCK_SH);
-  std::string text = ReadHost(p);
-  ::close(fd);
-  return text;
-}
-
 }  // namespace
 
 TEST(Paths, WindowsPathsMapToDriveCAndZAndBack) {
@@ -500,9 +491,9 @@ std::string SaveText(int w, int i) {
 }
 
 // Saved beside the file and renamed, or where it lies in a folder the saver
-// may not write: every save succeeds and the file is always whole (in place,
-// to a reader that waits for the lock as the saves do). No temporary or
-// backup stays but the one an earlier crash left, untouched.
+// may not write: every save succeeds and the program's read of the file
+// always gets a whole text (in place, the read waits for the save's lock). No
+// temporary or backup stays but the one an earlier crash left, untouched.
 TEST(Files, TwoProcessesSavingOneFileAtOnceNeverFailAndTheFileIsAlwaysWhole) {
   for (bool inPlace : {false, true}) {
     SCOPED_TRACE(inPlace ? "in place" : "renamed");
@@ -526,10 +517,12 @@ TEST(Files, TwoProcessesSavingOneFileAtOnceNeverFailAndTheFileIsAlwaysWhole) {
       }
     int reads = 0, torn = 0, status = 0;
     std::vector<int> failedSaves;
+    HostFileSystem reader;
     for (pid_t ended = 0; ended >= 0 && failedSaves.size() < 2; ++reads) {
       if ((ended = ::waitpid(-1, &status, WNOHANG)) > 0)
         failedSaves.push_back(WIFEXITED(status) ? WEXITSTATUS(status) : 256);
-      torn += whole.count(ReadLocked(place.dir.path / "world.yvwm")) ? 0 : 1;
+      std::string text;
+      torn += reader.ReadWholeFile("C:\\world.yvwm", text) && whole.count(text) ? 0 : 1;
     }
     if (inPlace && failedSaves == std::vector<int>{3, 3}) GTEST_SKIP() << "cannot become an ordinary user here";
     EXPECT_EQ(failedSaves, (std::vector<int>{0, 0}));
