@@ -30,7 +30,9 @@ std::string LowerAscii(std::string s) {
   return s;
 }
 
-bool WriteAll(int fd, std::string_view bytes, detail::FileWrite write = ::write) {
+// Writes all of bytes; written, when given, counts what was written, also
+// of a write that failed.
+bool WriteAll(int fd, std::string_view bytes, detail::FileWrite write = ::write, size_t* written = nullptr) {
   const char* p = bytes.data();
   size_t left = bytes.size();
   while (left > 0) {
@@ -41,6 +43,7 @@ bool WriteAll(int fd, std::string_view bytes, detail::FileWrite write = ::write)
     }
     p += n;
     left -= static_cast<size_t>(n);
+    if (written) *written += static_cast<size_t>(n);
   }
   return true;
 }
@@ -313,9 +316,17 @@ int MakeBackup(const std::string& folder, const std::string& name, std::string_v
 }
 
 // Puts bytes into the open file from its first byte, as its whole content.
-bool Overwrite(int fd, std::string_view bytes) {
-  return ::lseek(fd, 0, SEEK_SET) == 0 && WriteAll(fd, bytes, g_inPlaceWrite) &&
-         g_inPlaceTruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0;
+// touched says whether the file may have changed: false when it failed
+// before a byte was written or the length set.
+bool Overwrite(int fd, std::string_view bytes, bool& touched) {
+  size_t written = 0;
+  touched = false;
+  if (::lseek(fd, 0, SEEK_SET) != 0) return false;
+  const bool all = WriteAll(fd, bytes, g_inPlaceWrite, &written);
+  touched = written > 0;
+  if (!all || g_inPlaceTruncate(fd, static_cast<off_t>(bytes.size())) != 0) return false;
+  touched = true;
+  return ::fsync(fd) == 0;
 }
 
 // Writes the file where it is, for a file the user may write in a folder
@@ -324,8 +335,9 @@ bool Overwrite(int fd, std::string_view bytes) {
 // turns; on a file system without locks it goes unlocked, as a temporary
 // does. The old text is backed up (MakeBackup) before the first byte is
 // overwritten, and there is no write without a backup. A write that fails
-// puts the old text back and removes the backup; when that fails too, the
-// backup stays and the reason names it. The mode, the owner and every hard
+// after it changed the file puts the old text back; then, as after one that
+// changed nothing, the backup is removed. When putting it back fails too,
+// the backup stays and the reason names it. The mode, the owner and every hard
 // link stay as they are. False with the reason for the writer's box.
 bool WriteInPlace(const std::string& target, std::string_view bytes, std::string& reason) {
   int fd = ::open(target.c_str(), O_RDWR | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
@@ -351,10 +363,11 @@ bool WriteInPlace(const std::string& target, std::string_view bytes, std::string
              (why.empty() ? "." : ": " + why);
     return false;
   }
-  bool restored = true;
-  if (error == 0 && !Overwrite(fd, bytes)) {
+  bool restored = true, touched = false;
+  if (error == 0 && !Overwrite(fd, bytes, touched)) {
     error = errno;
-    restored = Overwrite(fd, old);
+    // A write that changed nothing leaves the old text in place as it was.
+    restored = !touched || Overwrite(fd, old, touched);
   }
   if (restored && !backup.empty()) ::unlink(backup.c_str());
   ::close(fd);  // after fsync close has nothing left to report; the lock ends here

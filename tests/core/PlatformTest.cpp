@@ -348,7 +348,7 @@ TEST(Files, AWritableFileInAFolderTheUserCannotWriteIsWrittenInPlace) {
   InPlaceFolder place;
   const fs::path& dir = place.dir.path;
   constexpr rlim_t kNoLimit = RLIM_INFINITY;
-  enum Fault { kNone, kShortWriteThenNone, kNoTruncate };
+  enum Fault { kNone, kShortWriteThenNone, kNoTruncate, kNoWrite };
   const std::string noCache = (dir / "nocache").string();
   const std::string damaged = "The disk could not be written. The file may be damaged; its old text is kept in @";
   struct Case {
@@ -376,6 +376,8 @@ TEST(Files, AWritableFileInAFolderTheUserCannotWriteIsWrittenInPlace) {
        "NEW text that is long"},
       {"untruncated.yvl", "old", 0644, false, kNoLimit, "a new longer text", damaged, kNoTruncate, "",
        "oldew longer text"},
+      // Not one byte reached the file: it is the old one, and not told damaged.
+      {"unwritten.yvl", "old", 0644, false, kNoLimit, "new", "The disk could not be written.", kNoWrite},
   };
   fs::create_symlink("linked.yvl", dir / "link.yvl");
   for (const Case& c : cases)
@@ -404,6 +406,8 @@ TEST(Files, AWritableFileInAFolderTheUserCannotWriteIsWrittenInPlace) {
           return -1;
         });
       if (c.fault == kNoTruncate) detail::SetInPlaceTruncate([](int, off_t) { return errno = EIO, -1; });
+      if (c.fault == kNoWrite)
+        detail::SetInPlaceWrite([](int, const void*, size_t) -> ssize_t { return errno = EIO, -1; });
       HostFileSystem host;
       bool ok = host.ReplaceWholeFile("C:\\" + c.name, c.text);
       std::string reason = c.reason;  // with the path of the one backup kept for "@"
