@@ -9,8 +9,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/Paths.h"
@@ -85,6 +87,12 @@ std::string ReasonOf(int error) {
     default:
       return "";
   }
+}
+
+// ReasonOf the error, or the system's own words where that has none.
+std::string ReasonOrSystemText(int error) {
+  const std::string reason = ReasonOf(error);
+  return reason.empty() ? std::string(std::strerror(error)) + "." : reason;
 }
 
 std::string FolderOf(const std::string& path) {
@@ -285,16 +293,39 @@ std::string BackupFolder() {
   return folder.empty() ? "" : folder + "/YV_Editor";
 }
 
+// Backups are numbered: the file's name (cut to fit), "~" and a number of
+// up to this many digits.
+constexpr size_t kBackupDigits = 20;
+
+// One more than the highest number of the backups named prefix and a
+// number in the folder: a number no backup there has yet.
+uint64_t NextBackupNumber(const std::string& folder, const std::string& prefix) {
+  uint64_t highest = 0;
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return 1;
+  while (struct dirent* e = ::readdir(dir)) {
+    const std::string_view entry = e->d_name;
+    uint64_t number = 0;
+    if (entry.size() > prefix.size() && entry.starts_with(prefix) &&
+        std::from_chars(entry.data() + prefix.size(), entry.data() + entry.size(), number).ptr ==
+            entry.data() + entry.size())
+      highest = std::max(highest, number);
+  }
+  ::closedir(dir);
+  return highest + 1;
+}
+
 // Copies the old text of a file that is about to be written in place into
 // the backup folder, synced with the folder, so that a save cut short at any
 // moment leaves the old text whole in the file or in the backup. The backup
 // is written under a temporary name and then linked to its own name (the
-// file's name, "~" and two letters or digits). A link never replaces a file,
-// so every backup under such a name is whole and none is ever overwritten:
-// two saves of files of one name each keep their own, and one that a kill or
-// a failed restore left behind, which may hold the only whole copy of a
-// text, stays until the user removes it. 0 with the backup's path in backup,
-// else the error number.
+// file's name, "~" and a number above those of the backups of that name
+// already there, so names never run out). A link never replaces a file, so
+// every backup under such a name is whole and none is ever overwritten: two
+// saves of files of one name each keep their own, and one that a kill or a
+// failed restore left behind, which may hold the only whole copy of a text,
+// stays until the user removes it. 0 with the backup's path in backup, else
+// the error number.
 int MakeBackup(const std::string& folder, const std::string& name, std::string_view old, std::string& backup) {
   if (int error = MakeFolders(folder); error != 0) return error;
   const std::string tempPrefix = TempPrefix(folder, name);
@@ -302,11 +333,11 @@ int MakeBackup(const std::string& folder, const std::string& name, std::string_v
   int fd = CreateTemp(folder, tempPrefix, temp);
   if (fd < 0) return errno;
   int error = WriteAll(fd, old) && ::fsync(fd) == 0 ? 0 : errno;
-  const std::string prefix = CutName(folder, name, 1 + kTempRandom) + "~";
-  for (int attempt = 0; error == 0; ++attempt) {
-    backup = folder + "/" + RandomName(prefix);
+  const std::string prefix = CutName(folder, name, 1 + kBackupDigits) + "~";
+  for (uint64_t number = NextBackupNumber(folder, prefix); error == 0; ++number) {
+    backup = folder + "/" + prefix + std::to_string(number);
     if (::link(temp.c_str(), backup.c_str()) == 0) break;
-    if (errno != EEXIST || attempt == 99) error = errno;
+    if (errno != EEXIST) error = errno;  // taken meanwhile by another save: the next one
   }
   ::unlink(temp.c_str());
   ::close(fd);
@@ -358,9 +389,8 @@ bool WriteInPlace(const std::string& target, std::string_view bytes, std::string
     error = errno;
   else if (folder.empty() || (error = MakeBackup(folder, NameOf(target), old, backup)) != 0) {
     ::close(fd);
-    const std::string why = folder.empty() ? "there is no home folder." : ReasonOf(error);
-    reason = "No backup of the old text could be made" + (folder.empty() ? "" : " in " + folder) +
-             (why.empty() ? "." : ": " + why);
+    reason = "No backup of the old text could be made" +
+             (folder.empty() ? ": there is no home folder." : " in " + folder + ": " + ReasonOrSystemText(error));
     return false;
   }
   bool restored = true, touched = false;

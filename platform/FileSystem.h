@@ -88,14 +88,14 @@ class FileSystem {
 //
 // A folder the user may not write takes no temporary. An existing file there
 // that the user may write is then written where it is, locked (flock) for the
-// whole write so that two saves of it take turns and a read waits for it.
-// Its old text is read first and kept, synced, in a backup in the user's
-// cache folder ($XDG_CACHE_HOME/YV_Editor, else ~/.cache/YV_Editor), named
-// after the file with "~" and two letters or digits, until the new text is
-// synced; without a backup nothing is written. The old text is written back
-// if a step of the write fails after the file was changed. When even that
-// fails, the reason says that the file may be damaged and names the backup,
-// which stays, as does one that an interrupted save left; no backup is ever
+// whole write so that two saves of it take turns and a read waits for it. Its
+// old text is read first and kept, synced, in a backup in the user's cache
+// folder ($XDG_CACHE_HOME/YV_Editor, else ~/.cache/YV_Editor), named after the
+// file with "~" and a number, until the new text is synced; without a backup
+// nothing is written, and the reason says why. The old text is written back if
+// a step of the write fails after the file was changed. When even that fails,
+// the reason says that the file may be damaged and names the backup, which
+// stays, as does one that an interrupted save left; no backup is ever
 // overwritten. The file's mode, owner and hard links stay as they are.
 class HostFileSystem : public FileSystem {
  public:

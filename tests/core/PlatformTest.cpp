@@ -350,6 +350,16 @@ TEST(Files, AWritableFileInAFolderTheUserCannotWriteIsWrittenInPlace) {
   constexpr rlim_t kNoLimit = RLIM_INFINITY;
   enum Fault { kNone, kShortWriteThenNone, kNoTruncate, kNoWrite };
   const std::string noCache = (dir / "nocache").string();
+  // A cache holding a backup under every name of the old "~" and two letters
+  // or digits, and one whose backup folder is a link to itself.
+  const fs::path crowded = place.cache.path / "crowded", looped = place.cache.path / "looped";
+  fs::create_directories(crowded / "YV_Editor");
+  for (char a : std::string_view("0123456789abcdefghijklmnopqrstuvwxyz"))
+    for (char b : std::string_view("0123456789abcdefghijklmnopqrstuvwxyz"))
+      std::ofstream(crowded / "YV_Editor" / ("crowded.yvl~" + std::string{a, b})) << "kept";
+  ASSERT_EQ(::chown((crowded / "YV_Editor").c_str(), kUser, -1), 0);
+  fs::create_directories(looped);
+  fs::create_symlink("YV_Editor", looped / "YV_Editor");
   const std::string damaged = "The disk could not be written. The file may be damaged; its old text is kept in @";
   struct Case {
     std::string name, old;  // old empty: no file before
@@ -372,6 +382,11 @@ TEST(Files, AWritableFileInAFolderTheUserCannotWriteIsWrittenInPlace) {
        "No backup of the old text could be made in " + noCache + "/YV_Editor: Permission denied.", kNone, noCache},
       {"headless.yvl", "old", 0644, false, kNoLimit, "new",
        "No backup of the old text could be made: there is no home folder.", kNone, "none"},
+      {"crowded.yvl", "old", 0644, false, kNoLimit, "new", "", kNone, crowded.string()},
+      {"looped.yvl", "old", 0644, false, kNoLimit, "new",
+       "No backup of the old text could be made in " + looped.string() +
+           "/YV_Editor: Too many levels of symbolic links.",
+       kNone, looped.string()},
       {"cutoff.yvl", "old text that is long", 0644, false, kNoLimit, "NEW TEXT", damaged, kShortWriteThenNone, "",
        "NEW text that is long"},
       {"untruncated.yvl", "old", 0644, false, kNoLimit, "a new longer text", damaged, kNoTruncate, "",
