@@ -22,7 +22,9 @@ class FileSystem {
   // Reads the whole of an ordinary file; false when it does not exist or
   // cannot be read, and at once for a folder, a FIFO or a device. The host's
   // read holds a shared lock (flock) on the file, so it waits for a save in
-  // place of it to end.
+  // place of it to end; when such a save was cut short after it changed the
+  // file, the read says so in a box, naming the backup that keeps the old
+  // text (once a run for each backup).
   virtual bool ReadWholeFile(const std::string& path, std::string& bytes) = 0;
   // Replaces the file with bytes. The old file stays untouched until the new
   // one has been completely written (or, where it has to be written in place,
@@ -92,11 +94,15 @@ class FileSystem {
 // old text is read first and kept, synced, in a backup in the user's cache
 // folder ($XDG_CACHE_HOME/YV_Editor, else ~/.cache/YV_Editor), named after the
 // file with "~" and a number, until the new text is synced; without a backup
-// nothing is written, and the reason says why. The old text is written back if
-// a step of the write fails after the file was changed. When even that fails,
-// the reason says that the file may be damaged and names the backup, which
-// stays, as does one that an interrupted save left; no backup is ever
-// overwritten. The file's mode, owner and hard links stay as they are.
+// nothing is written, and the reason says why. Beside the backup a symbolic
+// link, its name and ".file", leads to the file's whole path, so that a read of
+// the file finds a backup that a save cut short left, and files of one name in
+// different folders never share one; the link goes once a later save of the
+// file is done. The old text is written back if a step of the write fails after
+// the file was changed. When even that fails, the reason says that the file may
+// be damaged and names the backup, which stays, as does one that an interrupted
+// save left; no backup is ever overwritten. The file's mode, owner and hard
+// links stay as they are.
 class HostFileSystem : public FileSystem {
  public:
   bool ReadWholeFile(const std::string& path, std::string& bytes) override;

@@ -28,6 +28,7 @@
 #include "tests/support/MemoryFileSystem.h"
 #include "tests/support/ScriptedUi.h"
 #include "tests/support/TestState.h"
+#include "worldeditor/document/YVW_Read.h"
 
 namespace fs = std::filesystem;
 using namespace yv::platform;
@@ -109,11 +110,12 @@ struct InPlaceFolder {
     if (kRoot && (::setgroups(0, nullptr) != 0 || ::setgid(kUser) != 0 || ::setuid(kUser) != 0)) ::_exit(3);
     setenv("XDG_CACHE_HOME", cache.path.c_str(), 1);
   }
-  // The paths of the backups the saves keep, temporaries aside.
+  // The paths of the backups the saves keep, temporaries and the records
+  // that tie backups to their files aside.
   std::vector<std::string> Backups() const {
     std::vector<std::string> kept;
     for (const std::string& name : Entries(cache.path / "YV_Editor"))
-      if (name[0] != '.') kept.push_back((cache.path / "YV_Editor" / name).string());
+      if (name[0] != '.' && !name.ends_with(".file")) kept.push_back((cache.path / "YV_Editor" / name).string());
     return kept;
   }
 };
@@ -428,12 +430,15 @@ TEST(Files, AWritableFileInAFolderTheUserCannotWriteIsWrittenInPlace) {
       std::string reason = c.reason;  // with the path of the one backup kept for "@"
       if (reason.find('@') != std::string::npos && place.Backups().size() == 1)
         reason.replace(reason.find('@'), 1, place.Backups()[0]);
-      ::_exit(ok != c.reason.empty() ? 1 : host.LastWriteFailure() != reason ? 2 : 0);
+      ScriptedUi ui;  // a backup the reason named is not told again by the next read
+      std::string now;
+      host.ReadWholeFile("C:\\" + c.name, now);
+      ::_exit(ok != c.reason.empty() ? 1 : host.LastWriteFailure() != reason ? 2 : ui.msgCalls.empty() ? 0 : 4);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     if (WIFEXITED(status) && WEXITSTATUS(status) == 3) GTEST_SKIP() << "cannot become an ordinary user here";
-    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0) << "1: wrong outcome, 2: wrong reason";
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0) << "1: wrong outcome, 2: wrong reason, 4: told again";
     const std::vector<std::string> kept = place.Backups();
     EXPECT_EQ(kept.size(), c.torn.empty() ? 0u : 1u);
     for (const std::string& backup : kept) EXPECT_EQ(ReadHost(backup), c.old);
@@ -599,6 +604,94 @@ TEST(Files, ASaveInPlaceKilledAtAnyMomentLeavesTheFileOrItsBackupWhole) {
   }
   RecordProperty("TornFiles", tornFiles);  // how often a kill hit a write
   EXPECT_EQ(Entries(place.dir.path), (std::vector<std::string>{"world.yvwm"}));
+}
+
+// A save in place killed while it rewrote the file is told, once, by the
+// next read of that file, whichever reader it is for, naming the backup
+// that keeps its old text. It is not told where the file is whole: killed
+// before a byte was written, or saved whole since; nor when the user has
+// removed the backup, nor for a file of the same name in another folder.
+TEST(Files, ASaveInPlaceCutShortIsToldOnceAtTheNextReadOfItsFile) {
+  InPlaceFolder place;
+  enum Then { kNothing, kSavedWhole, kBackupRemoved };
+  enum Reader { kLevel, kWorld, kPreferences, kLines };
+  struct Case {
+    std::string name;
+    size_t written;  // bytes of the new text in the file when the save is killed
+    Then then;
+    Reader reader;
+    std::string read;  // the path read, when not the file's
+    bool told;
+  } cases[] = {
+      {"level.yvl", 5, kNothing, kLevel, "", true},
+      {"world.yvwm", 5, kNothing, kWorld, "", true},
+      {"YV_Editor.Preferences", 5, kNothing, kPreferences, "", true},
+      {"help.txt", 5, kNothing, kLines, "", true},
+      {"untouched.yvl", 0, kNothing, kLines, "", false},
+      {"resaved.yvl", 5, kSavedWhole, kLines, "", false},
+      {"removed.yvl", 5, kBackupRemoved, kLines, "", false},
+      {"twin.yvl", 5, kNothing, kLines, "C:\\sub\\twin.yvl", false},
+  };
+  for (const Case& c : cases) place.Put(c.name, "the old text of " + c.name);
+  fs::create_directory(place.dir.path / "sub");
+  std::ofstream(place.dir.path / "sub" / "twin.yvl") << "the other twin";
+  place.Seal();
+  const char* cacheBefore = std::getenv("XDG_CACHE_HOME");
+  const std::string before = cacheBefore ? cacheBefore : "";
+  setenv("XDG_CACHE_HOME", place.cache.path.c_str(), 1);
+  yv::test::ResetProgramState();
+  SetProgramFolder("C:");
+  static size_t written = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = "C:\\" + c.name, read = c.read.empty() ? path : c.read;
+    written = c.written;
+    for (bool cut : {true, false}) {
+      if (!cut && c.then != kSavedWhole) break;
+      pid_t child = ::fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        place.BecomeUser();
+        if (cut)
+          detail::SetInPlaceWrite([](int fd, const void* data, size_t size) -> ssize_t {
+            if (written > 0) (void)::write(fd, data, std::min(size, written));
+            ::raise(SIGKILL);
+            return -1;
+          });
+        ::_exit(HostFileSystem().ReplaceWholeFile(path, "the NEW text") ? 0 : 1);
+      }
+      int status = 0;
+      ASSERT_EQ(::waitpid(child, &status, 0), child);
+      if (WIFEXITED(status) && WEXITSTATUS(status) == 3) GTEST_SKIP() << "cannot become an ordinary user here";
+      ASSERT_EQ(status, cut ? SIGKILL : 0);
+    }
+    std::string backup;
+    for (const std::string& kept : place.Backups())
+      if (fs::path(kept).filename().string().starts_with(c.name + "~")) backup = kept;
+    ASSERT_FALSE(backup.empty());
+    EXPECT_EQ(ReadHost(backup), "the old text of " + c.name);
+    if (c.then == kBackupRemoved) fs::remove(backup);
+    ScriptedUi ui;
+    for (int time = 0; time < 2; ++time) {
+      if (c.reader == kLevel) yv::ReadLevelFile(read);
+      if (c.reader == kWorld) yv::ReadWorldFile(read);
+      if (c.reader == kPreferences) yv::LoadPreferences();
+      if (c.reader == kLines) {
+        const int n = FreeFile();
+        EXPECT_TRUE(OpenForInput(n, read));
+        CloseFile(n);
+      }
+    }
+    std::vector<std::string> notices;
+    for (const std::string& box : ui.Boxes())
+      if (box.find("|YV_Editor - Unfinished Save|") != std::string::npos) notices.push_back(box);
+    const std::string notice = "The last save of " + read +
+                               " did not finish, so the file may be incomplete.\r\nIts old text is kept in " + backup +
+                               "|YV_Editor - Unfinished Save|48";
+    EXPECT_EQ(notices, c.told ? std::vector<std::string>{notice} : std::vector<std::string>{});
+  }
+  SetProgramFolder("");
+  before.empty() ? unsetenv("XDG_CACHE_HOME") : setenv("XDG_CACHE_HOME", before.c_str(), 1);
 }
 
 TEST(Files, AWriteCutShortByAFileSizeLimitKeepsTheOldFile) {
