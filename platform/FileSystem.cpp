@@ -493,8 +493,9 @@ bool Overwrite(int fd, std::string_view bytes, bool& touched) {
 // after it changed the file puts the old text back; then, as after one that
 // changed nothing, the backup is removed. When putting it back fails too,
 // the backup stays and the reason names it. The mode, the owner and every hard
-// link stay as they are. False with the reason for the writer's box.
-bool WriteInPlace(const std::string& target, std::string_view bytes, std::string& reason) {
+// link stay as they are. False with the reason for the writer's box, and
+// damaged set when the file may be damaged.
+bool WriteInPlace(const std::string& target, std::string_view bytes, std::string& reason, bool& damaged) {
   int fd = ::open(target.c_str(), O_RDWR | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     reason = ReasonOf(errno);
@@ -529,6 +530,7 @@ bool WriteInPlace(const std::string& target, std::string_view bytes, std::string
   if (restored && !backup.empty()) RemoveBackup(backup);
   ::close(fd);  // after fsync close has nothing left to report; the lock ends here
   reason = ReasonOf(error);
+  damaged = !restored;
   if (!restored) {
     reason += std::string(reason.empty() ? "" : " ") + "The file may be damaged; its old text is kept in " + backup;
     LeftBackup named{backup};
@@ -647,7 +649,11 @@ bool HostFileSystem::ReplaceWholeFile(const std::string& path, std::string_view 
     // A folder the user may not write can still hold a file the user may.
     if ((error == EACCES || error == EPERM) && exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0) {
       std::string reason;
-      return WriteInPlace(target, bytes, reason) || fail(reason);
+      bool damaged = false;
+      if (WriteInPlace(target, bytes, reason, damaged)) return true;
+      fail(reason);
+      lastWriteDamaged_ = damaged;
+      return false;
     }
     return fail(ReasonOf(error));
   }

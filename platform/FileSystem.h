@@ -54,10 +54,15 @@ class FileSystem {
   // sync after the rename failed. LastWriteFailure() then holds the warning
   // line for the writer's box; the save itself counts as done.
   bool LastWriteWarned(const std::string& path) const { return lastWriteWarned_ && lastFailedPath_ == path; }
+  // True when the last ReplaceWholeFile, of path, failed after it had changed
+  // the file and could not put the old text back: the file may be damaged,
+  // and LastWriteFailure() says so and names the backup of its old text.
+  bool LastWriteDamaged(const std::string& path) const { return lastWriteDamaged_ && lastFailedPath_ == path; }
   void ForgetWriteFailure() {
     lastWriteFailure_.clear();
     lastFailedPath_.clear();
     lastWriteWarned_ = false;
+    lastWriteDamaged_ = false;
   }
 
   static FileSystem& Current();
@@ -68,6 +73,7 @@ class FileSystem {
   std::string lastWriteFailure_;
   std::string lastFailedPath_;
   bool lastWriteWarned_ = false;
+  bool lastWriteDamaged_ = false;
 };
 
 // The host's file system, paths mapped by ToHostPath.

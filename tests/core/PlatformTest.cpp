@@ -370,8 +370,9 @@ TEST(Files, AWritableFileInAFolderTheUserCannotWriteIsWrittenInPlace) {
     rlim_t sizeLimit;
     std::string text, reason;  // reason empty: the save succeeds
     Fault fault = kNone;
-    std::string cache = "";  // another cache folder than the user's
-    std::string torn = "";   // the file when the old text could not be put back
+    std::string cache = "";    // another cache folder than the user's
+    std::string torn = "";     // the file when the old text could not be put back
+    bool preferences = false;  // saved by the preferences writer, which gives its reason in a box
   } cases[] = {
       {"shorter.yvl", "an old text longer than the new", 0644, false, kNoLimit, "new text", ""},
       {"link.yvl", "old", 0600, false, kNoLimit, "a new text longer than the old", ""},
@@ -395,6 +396,8 @@ TEST(Files, AWritableFileInAFolderTheUserCannotWriteIsWrittenInPlace) {
        "oldew longer text"},
       // Not one byte reached the file: it is the old one, and not told damaged.
       {"unwritten.yvl", "old", 0644, false, kNoLimit, "new", "The disk could not be written.", kNoWrite},
+      {"YV_Editor.Preferences", "old preferences", 0644, false, kNoLimit, "", damaged, kShortWriteThenNone, "",
+       std::string(3, '\0') + " preferences", true},
   };
   fs::create_symlink("linked.yvl", dir / "link.yvl");
   for (const Case& c : cases)
@@ -426,14 +429,19 @@ TEST(Files, AWritableFileInAFolderTheUserCannotWriteIsWrittenInPlace) {
       if (c.fault == kNoWrite)
         detail::SetInPlaceWrite([](int, const void*, size_t) -> ssize_t { return errno = EIO, -1; });
       HostFileSystem host;
-      bool ok = host.ReplaceWholeFile("C:\\" + c.name, c.text);
+      ScriptedUi ui;
+      SetProgramFolder("C:");
+      yv::Pref = yv::PreferenceRecord{};  // 424 bytes of zeros
+      bool ok = c.preferences ? yv::SavePreferences() : host.ReplaceWholeFile("C:\\" + c.name, c.text);
       std::string reason = c.reason;  // with the path of the one backup kept for "@"
       if (reason.find('@') != std::string::npos && place.Backups().size() == 1)
         reason.replace(reason.find('@'), 1, place.Backups()[0]);
-      ScriptedUi ui;  // a backup the reason named is not told again by the next read
+      const std::string told = !c.preferences ? host.LastWriteFailure() : ui.Boxes().empty() ? "" : ui.Boxes()[0];
+      if (c.preferences) reason = "Error Saving Preferences!\r\n" + reason + "|YV_Editor - Save Preferences|16";
+      ui.msgCalls.clear();  // a backup the reason named is not told again by the next read
       std::string now;
       host.ReadWholeFile("C:\\" + c.name, now);
-      ::_exit(ok != c.reason.empty() ? 1 : host.LastWriteFailure() != reason ? 2 : ui.msgCalls.empty() ? 0 : 4);
+      ::_exit(ok != c.reason.empty() ? 1 : told != reason ? 2 : ui.msgCalls.empty() ? 0 : 4);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
