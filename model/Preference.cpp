@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/General.h"
 #include "model/YVE_Main.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
+#include "platform/Ui.h"
 
 namespace yv {
 
@@ -156,7 +158,14 @@ bool SavePreferences() {
   // after the new one, where the next load ignores them.
   std::string old;
   if (platform::Fs().ReadWholeFile(path, old) && old.size() > bytes.size()) bytes.append(old, bytes.size());
-  return platform::Fs().ReplaceWholeFile(path, bytes);
+  if (platform::Fs().ReplaceWholeFile(path, bytes)) return true;
+  // A failed save leaves the old file as it was and costs only what this
+  // run would have remembered, so it goes untold; one that may have damaged
+  // the file names the backup of its old text, as every writer's box does.
+  if (platform::Fs().LastWriteDamaged(path))
+    ShowMsgBox(platform::WithWriteFailure("Error Saving Preferences!", path), platform::kCriticalOk,
+               "YV_Editor - Save Preferences");
+  return false;
 }
 
 bool IsCentredForm(int formIndex) {

@@ -9,11 +9,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <set>
+#include <tuple>
 
 #include "platform/Paths.h"
+#include "platform/Ui.h"
 
 namespace yv::platform {
 namespace {
@@ -24,7 +29,9 @@ detail::FolderSync g_folderSync = ::fsync;
 detail::FileWrite g_inPlaceWrite = ::write;
 detail::FileTruncate g_inPlaceTruncate = ::ftruncate;
 
-bool WriteAll(int fd, std::string_view bytes, detail::FileWrite write = ::write) {
+// Writes all of bytes; written, when given, counts what was written, also
+// of a write that failed.
+bool WriteAll(int fd, std::string_view bytes, detail::FileWrite write = ::write, size_t* written = nullptr) {
   const char* p = bytes.data();
   size_t left = bytes.size();
   while (left > 0) {
@@ -35,6 +42,7 @@ bool WriteAll(int fd, std::string_view bytes, detail::FileWrite write = ::write)
     }
     p += n;
     left -= static_cast<size_t>(n);
+    if (written) *written += static_cast<size_t>(n);
   }
   return true;
 }
@@ -76,6 +84,12 @@ std::string ReasonOf(int error) {
     default:
       return "";
   }
+}
+
+// ReasonOf the error, or the system's own words where that has none.
+std::string ReasonOrSystemText(int error) {
+  const std::string reason = ReasonOf(error);
+  return reason.empty() ? std::string(std::strerror(error)) + "." : reason;
 }
 
 std::string FolderOf(const std::string& path) {
@@ -156,14 +170,22 @@ bool IsOldTempOf(const std::string& entry, const std::string& name) {
   return entry.size() == prefix.size() + 6 && entry.compare(0, prefix.size(), prefix) == 0;
 }
 
+// Takes a flock lock (LOCK_SH or LOCK_EX, with LOCK_NB not to wait), waiting
+// on through signals. False when it is not taken: another holds it (LOCK_NB),
+// or the file system has no locks.
+bool Lock(int fd, int operation) {
+  while (::flock(fd, operation) != 0)
+    if (errno != EINTR) return false;
+  return true;
+}
+
 // Locks a temporary just created as tempPath, so that no other save's
 // clean-up removes it while it is written. A clean-up may have removed it in
 // the moment before the lock was taken; then the name no longer leads to the
 // locked file and false is returned. On a file system without locks the
 // temporary goes unlocked, as it always did.
 bool LockOwnTemp(int fd, const std::string& tempPath) {
-  while (::flock(fd, LOCK_EX) != 0)
-    if (errno != EINTR) return true;
+  if (!Lock(fd, LOCK_EX)) return true;
   struct stat locked {};
   struct stat named {};
   return ::fstat(fd, &locked) == 0 && ::lstat(tempPath.c_str(), &named) == 0 && locked.st_dev == named.st_dev &&
@@ -214,7 +236,7 @@ void RemoveIfNotHeld(int dfd, const char* entry) {
   if (fd < 0 && errno == EACCES) fd = ::openat(dfd, entry, O_WRONLY | kFlags);  // a write-only mode kept
   if (fd < 0) return;
   struct stat locked {};
-  if (::fstat(fd, &locked) == 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+  if (::fstat(fd, &locked) == 0 && Lock(fd, LOCK_EX | LOCK_NB) &&
       ::fstatat(dfd, entry, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == locked.st_dev &&
       named.st_ino == locked.st_ino)
     ::unlinkat(dfd, entry, 0);
@@ -268,40 +290,192 @@ std::string BackupFolder() {
   return folder.empty() ? "" : folder + "/YV_Editor";
 }
 
+// Backups are numbered: the file's name (cut to fit), "~" and a number of
+// up to this many digits.
+constexpr size_t kBackupDigits = 20;
+
+// A backup names its file only by the file's name. What ties it to the file
+// is a record beside it, named after the backup with this ending: a symbolic
+// link to the file's whole path (every link and ".." resolved), so files of
+// one name in different folders never share backups. It lasts while the
+// backup may hold the file's last whole text: until a later save of the file
+// is done.
+constexpr std::string_view kRecordEnd = ".file";
+
+// The whole path of an existing file, every symbolic link and ".." resolved;
+// empty with errno set when there is none.
+std::string WholePath(const std::string& path) {
+  char* whole = ::realpath(path.c_str(), nullptr);
+  if (!whole) return "";
+  std::string text = whole;
+  ::free(whole);
+  return text;
+}
+
+// The text of a symbolic link; empty for anything else.
+std::string LinkText(const std::string& path) {
+  char text[PATH_MAX + 1];
+  const ssize_t n = ::readlink(path.c_str(), text, sizeof text);
+  return n > 0 && static_cast<size_t>(n) < sizeof text ? std::string(text, static_cast<size_t>(n)) : "";
+}
+
+// The records in the backup folder that tie a backup to the file at path.
+// The file's whole path is worked out only once a record turns up, so a
+// folder without records costs one listing.
+std::vector<std::string> RecordsOf(const std::string& folder, const std::string& path) {
+  std::vector<std::string> records;
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return records;
+  std::string whole;
+  while (struct dirent* e = ::readdir(dir)) {
+    const std::string_view entry = e->d_name;
+    if (entry.size() <= kRecordEnd.size() || !entry.ends_with(kRecordEnd)) continue;
+    if (whole.empty() && (whole = WholePath(path)).empty()) break;
+    const std::string record = folder + "/" + std::string(entry);
+    if (LinkText(record) == whole) records.push_back(record);
+  }
+  ::closedir(dir);
+  return records;
+}
+
+// Unties the backups of the file at path from it, once a save of it is done
+// and they no longer hold its last whole text; the backups stay.
+void ForgetBackupsOf(const std::string& folder, const std::string& path) {
+  for (const std::string& record : RecordsOf(folder, path)) ::unlink(record.c_str());
+}
+
+// Removes a backup that is no longer needed, its record first, so that no
+// record is left without its backup.
+void RemoveBackup(const std::string& backup) {
+  ::unlink((backup + std::string(kRecordEnd)).c_str());
+  ::unlink(backup.c_str());
+}
+
+// A backup that a save in place of a file left behind, with its identity.
+struct LeftBackup {
+  std::string path;
+  struct stat st {};
+};
+
+// Whether the backup holds the text bytes.
+bool HoldsText(const LeftBackup& backup, std::string_view bytes) {
+  if (static_cast<uint64_t>(backup.st.st_size) != bytes.size()) return false;
+  const int fd = ::open(backup.path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  std::string text;
+  const bool read = fd >= 0 && ReadAll(fd, text);
+  if (fd >= 0) ::close(fd);
+  return read && text == bytes;
+}
+
+// The backup that a save in place of the file at path left when it was cut
+// short, the file holding bytes: of the backups tied to the file, the newest
+// whose text is not the file's (a save cut before it changed the file left
+// the file whole). False when there is none. To be asked under a lock on the
+// file, which a save in place holds from before its backup is made until it
+// is removed, so that a running save's backup is never taken for one left.
+bool FindCutSave(const std::string& path, std::string_view bytes, LeftBackup& cut) {
+  const std::string folder = BackupFolder();
+  if (folder.empty()) return false;
+  std::vector<LeftBackup> backups;
+  for (const std::string& record : RecordsOf(folder, path)) {
+    LeftBackup backup{record.substr(0, record.size() - kRecordEnd.size())};
+    if (::stat(backup.path.c_str(), &backup.st) == 0 && S_ISREG(backup.st.st_mode)) backups.push_back(backup);
+  }
+  std::sort(backups.begin(), backups.end(), [](const LeftBackup& a, const LeftBackup& b) {
+    return std::tie(a.st.st_mtim.tv_sec, a.st.st_mtim.tv_nsec) > std::tie(b.st.st_mtim.tv_sec, b.st.st_mtim.tv_nsec);
+  });
+  for (const LeftBackup& backup : backups)
+    if (!HoldsText(backup, bytes)) return cut = backup, true;
+  return false;
+}
+
+// The backups a box has named during this run, each by its path, file
+// number and time of writing, so that a backup made later under a freed
+// name is told again.
+std::set<std::string> g_toldBackups;
+
+// True the first time it is asked about a backup during the run.
+bool FirstToldOf(const LeftBackup& backup) {
+  return g_toldBackups
+      .insert(backup.path + "|" + std::to_string(backup.st.st_ino) + "|" + std::to_string(backup.st.st_mtim.tv_sec) +
+              "." + std::to_string(backup.st.st_mtim.tv_nsec))
+      .second;
+}
+
+// One more than the highest number of the backups named prefix and a
+// number in the folder: a number no backup there has yet.
+uint64_t NextBackupNumber(const std::string& folder, const std::string& prefix) {
+  uint64_t highest = 0;
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return 1;
+  while (struct dirent* e = ::readdir(dir)) {
+    const std::string_view entry = e->d_name;
+    uint64_t number = 0;
+    if (entry.size() > prefix.size() && entry.starts_with(prefix) &&
+        std::from_chars(entry.data() + prefix.size(), entry.data() + entry.size(), number).ptr ==
+            entry.data() + entry.size())
+      highest = std::max(highest, number);
+  }
+  ::closedir(dir);
+  return highest + 1;
+}
+
 // Copies the old text of a file that is about to be written in place into
 // the backup folder, synced with the folder, so that a save cut short at any
 // moment leaves the old text whole in the file or in the backup. The backup
 // is written under a temporary name and then linked to its own name (the
-// file's name, "~" and two letters or digits). A link never replaces a file,
-// so every backup under such a name is whole and none is ever overwritten:
-// two saves of files of one name each keep their own, and one that a kill or
-// a failed restore left behind, which may hold the only whole copy of a
-// text, stays until the user removes it. 0 with the backup's path in backup,
-// else the error number.
-int MakeBackup(const std::string& folder, const std::string& name, std::string_view old, std::string& backup) {
+// file's name, "~" and a number above those of the backups of that name
+// already there, so names never run out). A link never replaces a file, so
+// every backup under such a name is whole and none is ever overwritten: two
+// saves of files of one name each keep their own, and one that a kill or a
+// failed restore left behind, which may hold the only whole copy of a text,
+// stays until the user removes it. The backup's record ties it to the
+// file's whole path (kRecordEnd). 0 with the backup's path in backup, else
+// the error number.
+int MakeBackup(const std::string& folder, const std::string& file, std::string_view old, std::string& backup) {
   if (int error = MakeFolders(folder); error != 0) return error;
+  const std::string whole = WholePath(file);
+  if (whole.empty()) return errno;
+  const std::string name = NameOf(file);
   const std::string tempPrefix = TempPrefix(folder, name);
   std::string temp;
   int fd = CreateTemp(folder, tempPrefix, temp);
   if (fd < 0) return errno;
   int error = WriteAll(fd, old) && ::fsync(fd) == 0 ? 0 : errno;
-  const std::string prefix = CutName(folder, name, 1 + kTempRandom) + "~";
-  for (int attempt = 0; error == 0; ++attempt) {
-    backup = folder + "/" + RandomName(prefix);
+  const std::string prefix = CutName(folder, name, 1 + kBackupDigits + kRecordEnd.size()) + "~";
+  for (uint64_t number = NextBackupNumber(folder, prefix); error == 0; ++number) {
+    backup = folder + "/" + prefix + std::to_string(number);
     if (::link(temp.c_str(), backup.c_str()) == 0) break;
-    if (errno != EEXIST || attempt == 99) error = errno;
+    if (errno != EEXIST) error = errno;  // taken meanwhile by another save: the next one
   }
   ::unlink(temp.c_str());
   ::close(fd);
-  if (error == 0 && (error = SyncFolder(folder)) != 0) ::unlink(backup.c_str());
+  if (error == 0) {
+    // A record of this name is left from a backup the user removed, whose
+    // number this one took again: it is replaced.
+    const std::string record = backup + std::string(kRecordEnd);
+    if (::symlink(whole.c_str(), record.c_str()) != 0 &&
+        (errno != EEXIST || ::unlink(record.c_str()) != 0 || ::symlink(whole.c_str(), record.c_str()) != 0))
+      error = errno;
+    if (error == 0) error = SyncFolder(folder);
+    if (error != 0) RemoveBackup(backup);
+  }
   RemoveStaleTemps(folder, name, tempPrefix);  // those of backups cut short
   return error;
 }
 
 // Puts bytes into the open file from its first byte, as its whole content.
-bool Overwrite(int fd, std::string_view bytes) {
-  return ::lseek(fd, 0, SEEK_SET) == 0 && WriteAll(fd, bytes, g_inPlaceWrite) &&
-         g_inPlaceTruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0;
+// touched says whether the file may have changed: false when it failed
+// before a byte was written or the length set.
+bool Overwrite(int fd, std::string_view bytes, bool& touched) {
+  size_t written = 0;
+  touched = false;
+  if (::lseek(fd, 0, SEEK_SET) != 0) return false;
+  const bool all = WriteAll(fd, bytes, g_inPlaceWrite, &written);
+  touched = written > 0;
+  if (!all || g_inPlaceTruncate(fd, static_cast<off_t>(bytes.size())) != 0) return false;
+  touched = true;
+  return ::fsync(fd) == 0;
 }
 
 // Writes the file where it is, for a file the user may write in a folder
@@ -310,17 +484,18 @@ bool Overwrite(int fd, std::string_view bytes) {
 // turns; on a file system without locks it goes unlocked, as a temporary
 // does. The old text is backed up (MakeBackup) before the first byte is
 // overwritten, and there is no write without a backup. A write that fails
-// puts the old text back and removes the backup; when that fails too, the
-// backup stays and the reason names it. The mode, the owner and every hard
-// link stay as they are. False with the reason for the writer's box.
-bool WriteInPlace(const std::string& target, std::string_view bytes, std::string& reason) {
+// after it changed the file puts the old text back; then, as after one that
+// changed nothing, the backup is removed. When putting it back fails too,
+// the backup stays and the reason names it. The mode, the owner and every hard
+// link stay as they are. False with the reason for the writer's box, and
+// damaged set when the file may be damaged.
+bool WriteInPlace(const std::string& target, std::string_view bytes, std::string& reason, bool& damaged) {
   int fd = ::open(target.c_str(), O_RDWR | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     reason = ReasonOf(errno);
     return false;
   }
-  while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
-  }
+  Lock(fd, LOCK_EX);
   struct stat st {};
   std::string old, backup;
   const std::string folder = BackupFolder();
@@ -331,23 +506,30 @@ bool WriteInPlace(const std::string& target, std::string_view bytes, std::string
     error = EINVAL;  // the name changed to something else meanwhile
   else if (!ReadAll(fd, old))
     error = errno;
-  else if (folder.empty() || (error = MakeBackup(folder, NameOf(target), old, backup)) != 0) {
+  else if (folder.empty() || (error = MakeBackup(folder, target, old, backup)) != 0) {
     ::close(fd);
-    const std::string why = folder.empty() ? "there is no home folder." : ReasonOf(error);
-    reason = "No backup of the old text could be made" + (folder.empty() ? "" : " in " + folder) +
-             (why.empty() ? "." : ": " + why);
+    reason = "No backup of the old text could be made" +
+             (folder.empty() ? ": there is no home folder." : " in " + folder + ": " + ReasonOrSystemText(error));
     return false;
   }
-  bool restored = true;
-  if (error == 0 && !Overwrite(fd, bytes)) {
+  bool restored = true, touched = false;
+  if (error == 0 && !Overwrite(fd, bytes, touched)) {
     error = errno;
-    restored = Overwrite(fd, old);
+    // A write that changed nothing leaves the old text in place as it was.
+    restored = !touched || Overwrite(fd, old, touched);
   }
-  if (restored && !backup.empty()) ::unlink(backup.c_str());
+  // Once the new text is whole in the file, no backup of it is needed: the
+  // records of those that earlier saves, cut short, left go with this one's.
+  if (error == 0) ForgetBackupsOf(folder, target);
+  if (restored && !backup.empty()) RemoveBackup(backup);
   ::close(fd);  // after fsync close has nothing left to report; the lock ends here
   reason = ReasonOf(error);
-  if (!restored)
+  damaged = !restored;
+  if (!restored) {
     reason += std::string(reason.empty() ? "" : " ") + "The file may be damaged; its old text is kept in " + backup;
+    LeftBackup named{backup};
+    if (::stat(backup.c_str(), &named.st) == 0) FirstToldOf(named);  // this reason names it
+  }
   return error == 0;
 }
 
@@ -412,10 +594,20 @@ bool HostFileSystem::ReadWholeFile(const std::string& path, std::string& bytes) 
     return false;
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  // A save in place rewrites the file where it lies and holds it locked
+  // meanwhile: the read waits for it, so it never takes the new text's start
+  // over the old one's rest for a whole text. Without locks it reads at once.
+  Lock(fd, LOCK_SH);
   bytes.reserve(static_cast<size_t>(st.st_size));
   bool read = ReadAll(fd, bytes);
-  ::close(fd);
+  LeftBackup cut;
+  const bool cutShort = read && FindCutSave(host, bytes, cut);
+  ::close(fd);  // the lock ends here, before a box waits for the user
   if (!read) bytes.clear();
+  if (cutShort && FirstToldOf(cut))
+    MsgBox("The last save of " + path + " did not finish, so the file may be incomplete.\r\nIts old text is kept in " +
+               cut.path,
+           kExclamationOk, "YV_Editor - Unfinished Save");
   return read;
 }
 
@@ -451,7 +643,11 @@ bool HostFileSystem::ReplaceWholeFile(const std::string& path, std::string_view 
     // A folder the user may not write can still hold a file the user may.
     if ((error == EACCES || error == EPERM) && exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0) {
       std::string reason;
-      return WriteInPlace(target, bytes, reason) || fail(reason);
+      bool damaged = false;
+      if (WriteInPlace(target, bytes, reason, damaged)) return true;
+      fail(reason);
+      lastWriteDamaged_ = damaged;
+      return false;
     }
     return fail(ReasonOf(error));
   }
@@ -484,6 +680,9 @@ bool HostFileSystem::ReplaceWholeFile(const std::string& path, std::string_view 
     lastWriteWarned_ = true;
   }
   RemoveStaleTemps(folder, name, prefix);
+  // Backups that saves in place of the file, cut short, left hold its last
+  // whole text no longer.
+  if (const std::string backups = BackupFolder(); !backups.empty()) ForgetBackupsOf(backups, target);
   return true;
 }
 

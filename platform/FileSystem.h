@@ -20,7 +20,11 @@ class FileSystem {
   virtual ~FileSystem() = default;
 
   // Reads the whole of an ordinary file; false when it does not exist or
-  // cannot be read, and at once for a folder, a FIFO or a device.
+  // cannot be read, and at once for a folder, a FIFO or a device. The host's
+  // read holds a shared lock (flock) on the file, so it waits for a save in
+  // place of it to end; when such a save was cut short after it changed the
+  // file, the read says so in a box, naming the backup that keeps the old
+  // text (once a run for each backup).
   virtual bool ReadWholeFile(const std::string& path, std::string& bytes) = 0;
   // Replaces the file with bytes. The old file stays untouched until the new
   // one has been completely written (or, where it has to be written in place,
@@ -50,10 +54,15 @@ class FileSystem {
   // sync after the rename failed. LastWriteFailure() then holds the warning
   // line for the writer's box; the save itself counts as done.
   bool LastWriteWarned(const std::string& path) const { return lastWriteWarned_ && lastFailedPath_ == path; }
+  // True when the last ReplaceWholeFile, of path, failed after it had changed
+  // the file and could not put the old text back: the file may be damaged,
+  // and LastWriteFailure() says so and names the backup of its old text.
+  bool LastWriteDamaged(const std::string& path) const { return lastWriteDamaged_ && lastFailedPath_ == path; }
   void ForgetWriteFailure() {
     lastWriteFailure_.clear();
     lastFailedPath_.clear();
     lastWriteWarned_ = false;
+    lastWriteDamaged_ = false;
   }
 
   static FileSystem& Current();
@@ -64,6 +73,7 @@ class FileSystem {
   std::string lastWriteFailure_;
   std::string lastFailedPath_;
   bool lastWriteWarned_ = false;
+  bool lastWriteDamaged_ = false;
 };
 
 // The host's file system, paths mapped by ToHostPath.
@@ -86,13 +96,17 @@ class FileSystem {
 //
 // A folder the user may not write takes no temporary. An existing file there
 // that the user may write is then written where it is, locked (flock) for the
-// whole write so that two saves of it take turns. Its old text is read first
-// and kept, synced, in a backup in the user's cache folder
-// ($XDG_CACHE_HOME/YV_Editor, else ~/.cache/YV_Editor), named after the file
-// with "~" and two letters or digits, until the new text is synced; without
-// a backup nothing is written. The old text is written back if any step of
-// the write fails. When even that fails, the reason says that the file may be
-// damaged and names the backup, which stays, as does one that an interrupted
+// whole write so that two saves of it take turns and a read waits for it. Its
+// old text is read first and kept, synced, in a backup in the user's cache
+// folder ($XDG_CACHE_HOME/YV_Editor, else ~/.cache/YV_Editor), named after the
+// file with "~" and a number, until the new text is synced; without a backup
+// nothing is written, and the reason says why. Beside the backup a symbolic
+// link, its name and ".file", leads to the file's whole path, so that a read of
+// the file finds a backup that a save cut short left, and files of one name in
+// different folders never share one; the link goes once a later save of the
+// file is done. The old text is written back if a step of the write fails after
+// the file was changed. When even that fails, the reason says that the file may
+// be damaged and names the backup, which stays, as does one that an interrupted
 // save left; no backup is ever overwritten. The file's mode, owner and hard
 // links stay as they are.
 class HostFileSystem : public FileSystem {

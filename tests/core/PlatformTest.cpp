@@ -28,6 +28,7 @@
 #include "tests/support/MemoryFileSystem.h"
 #include "tests/support/ScriptedUi.h"
 #include "tests/support/TestState.h"
+#include "worldeditor/document/YVW_Read.h"
 
 namespace fs = std::filesystem;
 using namespace yv::platform;
@@ -109,23 +110,15 @@ struct InPlaceFolder {
     if (kRoot && (::setgroups(0, nullptr) != 0 || ::setgid(kUser) != 0 || ::setuid(kUser) != 0)) ::_exit(3);
     setenv("XDG_CACHE_HOME", cache.path.c_str(), 1);
   }
-  // The paths of the backups the saves keep, temporaries aside.
+  // The paths of the backups the saves keep, temporaries and the records
+  // that tie backups to their files aside.
   std::vector<std::string> Backups() const {
     std::vector<std::string> kept;
     for (const std::string& name : Entries(cache.path / "YV_Editor"))
-      if (name[0] != '.') kept.push_back((cache.path / "YV_Editor" / name).string());
+      if (name[0] != '.' && !name.ends_with(".file")) kept.push_back((cache.path / "YV_Editor" / name).string());
     return kept;
   }
 };
-
-// Reads a file under a shared lock, as one that waits for a save in place.
-std::string ReadLocked(const fs::path& p) {
-  int fd = ::open(p.c_str(), O_RDONLY);
-  ::flock(fd, LOCK_SH);
-  std::string text = ReadHost(p);
-  ::close(fd);
-  return text;
-}
 
 }  // namespace
 
@@ -359,8 +352,18 @@ TEST(Files, AWritableFileInAFolderTheUserCannotWriteIsWrittenInPlace) {
   InPlaceFolder place;
   const fs::path& dir = place.dir.path;
   constexpr rlim_t kNoLimit = RLIM_INFINITY;
-  enum Fault { kNone, kShortWriteThenNone, kNoTruncate };
+  enum Fault { kNone, kShortWriteThenNone, kNoTruncate, kNoWrite };
   const std::string noCache = (dir / "nocache").string();
+  // A cache holding a backup under every name of the old "~" and two letters
+  // or digits, and one whose backup folder is a link to itself.
+  const fs::path crowded = place.cache.path / "crowded", looped = place.cache.path / "looped";
+  fs::create_directories(crowded / "YV_Editor");
+  for (char a : std::string_view("0123456789abcdefghijklmnopqrstuvwxyz"))
+    for (char b : std::string_view("0123456789abcdefghijklmnopqrstuvwxyz"))
+      std::ofstream(crowded / "YV_Editor" / ("crowded.yvl~" + std::string{a, b})) << "kept";
+  ASSERT_EQ(::chown((crowded / "YV_Editor").c_str(), kUser, -1), 0);
+  fs::create_directories(looped);
+  fs::create_symlink("YV_Editor", looped / "YV_Editor");
   const std::string damaged = "The disk could not be written. The file may be damaged; its old text is kept in @";
   struct Case {
     std::string name, old;  // old empty: no file before
@@ -369,8 +372,9 @@ TEST(Files, AWritableFileInAFolderTheUserCannotWriteIsWrittenInPlace) {
     rlim_t sizeLimit;
     std::string text, reason;  // reason empty: the save succeeds
     Fault fault = kNone;
-    std::string cache = "";  // another cache folder than the user's
-    std::string torn = "";   // the file when the old text could not be put back
+    std::string cache = "";    // another cache folder than the user's
+    std::string torn = "";     // the file when the old text could not be put back
+    bool preferences = false;  // saved by the preferences writer, which gives its reason in a box
   } cases[] = {
       {"shorter.yvl", "an old text longer than the new", 0644, false, kNoLimit, "new text", ""},
       {"link.yvl", "old", 0600, false, kNoLimit, "a new text longer than the old", ""},
@@ -383,10 +387,19 @@ TEST(Files, AWritableFileInAFolderTheUserCannotWriteIsWrittenInPlace) {
        "No backup of the old text could be made in " + noCache + "/YV_Editor: Permission denied.", kNone, noCache},
       {"headless.yvl", "old", 0644, false, kNoLimit, "new",
        "No backup of the old text could be made: there is no home folder.", kNone, "none"},
+      {"crowded.yvl", "old", 0644, false, kNoLimit, "new", "", kNone, crowded.string()},
+      {"looped.yvl", "old", 0644, false, kNoLimit, "new",
+       "No backup of the old text could be made in " + looped.string() +
+           "/YV_Editor: Too many levels of symbolic links.",
+       kNone, looped.string()},
       {"cutoff.yvl", "old text that is long", 0644, false, kNoLimit, "NEW TEXT", damaged, kShortWriteThenNone, "",
        "NEW text that is long"},
       {"untruncated.yvl", "old", 0644, false, kNoLimit, "a new longer text", damaged, kNoTruncate, "",
        "oldew longer text"},
+      // Not one byte reached the file: it is the old one, and not told damaged.
+      {"unwritten.yvl", "old", 0644, false, kNoLimit, "new", "The disk could not be written.", kNoWrite},
+      {"YV_Editor.Preferences", "old preferences", 0644, false, kNoLimit, "", damaged, kShortWriteThenNone, "",
+       std::string(3, '\0') + " preferences", true},
   };
   fs::create_symlink("linked.yvl", dir / "link.yvl");
   for (const Case& c : cases)
@@ -415,17 +428,27 @@ TEST(Files, AWritableFileInAFolderTheUserCannotWriteIsWrittenInPlace) {
           return -1;
         });
       if (c.fault == kNoTruncate) detail::SetInPlaceTruncate([](int, off_t) { return errno = EIO, -1; });
+      if (c.fault == kNoWrite)
+        detail::SetInPlaceWrite([](int, const void*, size_t) -> ssize_t { return errno = EIO, -1; });
       HostFileSystem host;
-      bool ok = host.ReplaceWholeFile("C:\\" + c.name, c.text);
+      ScriptedUi ui;
+      SetProgramFolder("C:");
+      yv::Pref = yv::PreferenceRecord{};  // 424 bytes of zeros
+      bool ok = c.preferences ? yv::SavePreferences() : host.ReplaceWholeFile("C:\\" + c.name, c.text);
       std::string reason = c.reason;  // with the path of the one backup kept for "@"
       if (reason.find('@') != std::string::npos && place.Backups().size() == 1)
         reason.replace(reason.find('@'), 1, place.Backups()[0]);
-      ::_exit(ok != c.reason.empty() ? 1 : host.LastWriteFailure() != reason ? 2 : 0);
+      const std::string told = !c.preferences ? host.LastWriteFailure() : ui.Boxes().empty() ? "" : ui.Boxes()[0];
+      if (c.preferences) reason = "Error Saving Preferences!\r\n" + reason + "|YV_Editor - Save Preferences|16";
+      ui.msgCalls.clear();  // a backup the reason named is not told again by the next read
+      std::string now;
+      host.ReadWholeFile("C:\\" + c.name, now);
+      ::_exit(ok != c.reason.empty() ? 1 : told != reason ? 2 : ui.msgCalls.empty() ? 0 : 4);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     if (WIFEXITED(status) && WEXITSTATUS(status) == 3) GTEST_SKIP() << "cannot become an ordinary user here";
-    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0) << "1: wrong outcome, 2: wrong reason";
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0) << "1: wrong outcome, 2: wrong reason, 4: told again";
     const std::vector<std::string> kept = place.Backups();
     EXPECT_EQ(kept.size(), c.torn.empty() ? 0u : 1u);
     for (const std::string& backup : kept) EXPECT_EQ(ReadHost(backup), c.old);
@@ -502,9 +525,9 @@ std::string SaveText(int w, int i) {
 }
 
 // Saved beside the file and renamed, or where it lies in a folder the saver
-// may not write: every save succeeds and the file is always whole (in place,
-// to a reader that waits for the lock as the saves do). No temporary or
-// backup stays but the one an earlier crash left, untouched.
+// may not write: every save succeeds and the program's read of the file
+// always gets a whole text (in place, the read waits for the save's lock). No
+// temporary or backup stays but the one an earlier crash left, untouched.
 TEST(Files, TwoProcessesSavingOneFileAtOnceNeverFailAndTheFileIsAlwaysWhole) {
   for (bool inPlace : {false, true}) {
     SCOPED_TRACE(inPlace ? "in place" : "renamed");
@@ -528,10 +551,12 @@ TEST(Files, TwoProcessesSavingOneFileAtOnceNeverFailAndTheFileIsAlwaysWhole) {
       }
     int reads = 0, torn = 0, status = 0;
     std::vector<int> failedSaves;
+    HostFileSystem reader;
     for (pid_t ended = 0; ended >= 0 && failedSaves.size() < 2; ++reads) {
       if ((ended = ::waitpid(-1, &status, WNOHANG)) > 0)
         failedSaves.push_back(WIFEXITED(status) ? WEXITSTATUS(status) : 256);
-      torn += whole.count(ReadLocked(place.dir.path / "world.yvwm")) ? 0 : 1;
+      std::string text;
+      torn += reader.ReadWholeFile("C:\\world.yvwm", text) && whole.count(text) ? 0 : 1;
     }
     if (inPlace && failedSaves == std::vector<int>{3, 3}) GTEST_SKIP() << "cannot become an ordinary user here";
     EXPECT_EQ(failedSaves, (std::vector<int>{0, 0}));
@@ -589,6 +614,94 @@ TEST(Files, ASaveInPlaceKilledAtAnyMomentLeavesTheFileOrItsBackupWhole) {
   }
   RecordProperty("TornFiles", tornFiles);  // how often a kill hit a write
   EXPECT_EQ(Entries(place.dir.path), (std::vector<std::string>{"world.yvwm"}));
+}
+
+// A save in place killed while it rewrote the file is told, once, by the
+// next read of that file, whichever reader it is for, naming the backup
+// that keeps its old text. It is not told where the file is whole: killed
+// before a byte was written, or saved whole since; nor when the user has
+// removed the backup, nor for a file of the same name in another folder.
+TEST(Files, ASaveInPlaceCutShortIsToldOnceAtTheNextReadOfItsFile) {
+  InPlaceFolder place;
+  enum Then { kNothing, kSavedWhole, kBackupRemoved };
+  enum Reader { kLevel, kWorld, kPreferences, kLines };
+  struct Case {
+    std::string name;
+    size_t written;  // bytes of the new text in the file when the save is killed
+    Then then;
+    Reader reader;
+    std::string read;  // the path read, when not the file's
+    bool told;
+  } cases[] = {
+      {"level.yvl", 5, kNothing, kLevel, "", true},
+      {"world.yvwm", 5, kNothing, kWorld, "", true},
+      {"YV_Editor.Preferences", 5, kNothing, kPreferences, "", true},
+      {"help.txt", 5, kNothing, kLines, "", true},
+      {"untouched.yvl", 0, kNothing, kLines, "", false},
+      {"resaved.yvl", 5, kSavedWhole, kLines, "", false},
+      {"removed.yvl", 5, kBackupRemoved, kLines, "", false},
+      {"twin.yvl", 5, kNothing, kLines, "C:\\sub\\twin.yvl", false},
+  };
+  for (const Case& c : cases) place.Put(c.name, "the old text of " + c.name);
+  fs::create_directory(place.dir.path / "sub");
+  std::ofstream(place.dir.path / "sub" / "twin.yvl") << "the other twin";
+  place.Seal();
+  const char* cacheBefore = std::getenv("XDG_CACHE_HOME");
+  const std::string before = cacheBefore ? cacheBefore : "";
+  setenv("XDG_CACHE_HOME", place.cache.path.c_str(), 1);
+  yv::test::ResetProgramState();
+  SetProgramFolder("C:");
+  static size_t written = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = "C:\\" + c.name, read = c.read.empty() ? path : c.read;
+    written = c.written;
+    for (bool cut : {true, false}) {
+      if (!cut && c.then != kSavedWhole) break;
+      pid_t child = ::fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        place.BecomeUser();
+        if (cut)
+          detail::SetInPlaceWrite([](int fd, const void* data, size_t size) -> ssize_t {
+            if (written > 0) (void)::write(fd, data, std::min(size, written));
+            ::raise(SIGKILL);
+            return -1;
+          });
+        ::_exit(HostFileSystem().ReplaceWholeFile(path, "the NEW text") ? 0 : 1);
+      }
+      int status = 0;
+      ASSERT_EQ(::waitpid(child, &status, 0), child);
+      if (WIFEXITED(status) && WEXITSTATUS(status) == 3) GTEST_SKIP() << "cannot become an ordinary user here";
+      ASSERT_EQ(status, cut ? SIGKILL : 0);
+    }
+    std::string backup;
+    for (const std::string& kept : place.Backups())
+      if (fs::path(kept).filename().string().starts_with(c.name + "~")) backup = kept;
+    ASSERT_FALSE(backup.empty());
+    EXPECT_EQ(ReadHost(backup), "the old text of " + c.name);
+    if (c.then == kBackupRemoved) fs::remove(backup);
+    ScriptedUi ui;
+    for (int time = 0; time < 2; ++time) {
+      if (c.reader == kLevel) yv::ReadLevelFile(read);
+      if (c.reader == kWorld) yv::ReadWorldFile(read);
+      if (c.reader == kPreferences) yv::LoadPreferences();
+      if (c.reader == kLines) {
+        const int n = FreeFile();
+        EXPECT_TRUE(OpenForInput(n, read));
+        CloseFile(n);
+      }
+    }
+    std::vector<std::string> notices;
+    for (const std::string& box : ui.Boxes())
+      if (box.find("|YV_Editor - Unfinished Save|") != std::string::npos) notices.push_back(box);
+    const std::string notice = "The last save of " + read +
+                               " did not finish, so the file may be incomplete.\r\nIts old text is kept in " + backup +
+                               "|YV_Editor - Unfinished Save|48";
+    EXPECT_EQ(notices, c.told ? std::vector<std::string>{notice} : std::vector<std::string>{});
+  }
+  SetProgramFolder("");
+  before.empty() ? unsetenv("XDG_CACHE_HOME") : setenv("XDG_CACHE_HOME", before.c_str(), 1);
 }
 
 TEST(Files, AWriteCutShortByAFileSizeLimitKeepsTheOldFile) {
