@@ -125,14 +125,10 @@ void WorldFrm::BuildControls() {
   // Out of sight until the drawing moves them onto the map.
   DummyCmd = new Button(this, -200, 700, 20, 20, "");
   for (int i = 0; i < 64; ++i) Marker(i);
-  for (int i = 0; i < 64; ++i) {
-    TeleportImg[i] = new ImageBox(this, -100, 700, 21, 21);
-    TeleportImg[i]->SetVisible(false);
-  }
-  ZunboImg = new ImageBox(this, -100, 700, 32, 32);
+  for (ImageBox*& marker : TeleportImg) marker = new ImageBox(this, -100, 700, 21, 21, Start::Hidden);
+  ZunboImg = new ImageBox(this, -100, 700, 32, 32, Start::Hidden);
   ZunboImg->SetPicture(pictures::Named("world_zunbo"));
   ZunboImg->SetToolTip("Zunbo");
-  ZunboImg->SetVisible(false);
   BlankImg = new ImageBox(this, -100, 740, 32, 32);
   BlankImg->SetPicture(pictures::Named("world_blank"));
 }
@@ -140,8 +136,7 @@ void WorldFrm::BuildControls() {
 ImageBox* WorldFrm::Marker(int i) {
   while (static_cast<int>(DotImg.size()) <= i) {
     const int index = static_cast<int>(DotImg.size());
-    auto* marker = new ImageBox(this, -100, 700, 21, 23);
-    marker->SetVisible(false);
+    auto* marker = new ImageBox(this, -100, 700, 21, 23, Start::Hidden);
     marker->MouseDown = [this, index](int b, int s, int x, int y) { DotImg_MouseDown(index, b, s, x, y); };
     marker->MouseMove = [this, index](int b, int s, int x, int y) { DotImg_MouseMove(index, b, s, x, y); };
     DotImg.push_back(marker);
