@@ -61,15 +61,26 @@ int ButtonCode(Qt::MouseButton button);
 int ButtonsCode(Qt::MouseButtons buttons);
 int ShiftCode(Qt::KeyboardModifiers modifiers);
 
+// Whether a control is visible from the start. Controls are, as the windows
+// expect; a box that a window shows only once it has something to show (a
+// marker) is made hidden rather than shown and hidden at once, because with
+// the pointer over the window each show and hide looks for the widget under
+// the pointer among all the window's children.
+enum class Start { Shown, Hidden };
+
 template <class W>
 class Control : public W {
  public:
-  Control(QWidget* parent, int x, int y, int w, int h) : W(parent) {
+  Control(QWidget* parent, int x, int y, int w, int h, Start start = Start::Shown) : W(parent) {
     W::setFont(DefaultFont());
     W::setGeometry(x, y, w, h);
-    // A child made after its window was shown stays hidden until shown;
-    // controls are visible from the start, as the windows expect.
-    if (parent) W::show();
+    // A child made after its window was shown stays hidden until shown; one
+    // made before would show with its window unless hidden explicitly.
+    if (!parent) return;
+    if (start == Start::Shown)
+      W::show();
+    else
+      W::hide();
   }
 
   // The control's own Visible and Enabled settings, independent of whether

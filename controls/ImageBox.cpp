@@ -7,7 +7,7 @@
 
 namespace yv::controls {
 
-ImageBox::ImageBox(QWidget* parent, int x, int y, int w, int h) : MouseLabel(parent, x, y, w, h) {
+ImageBox::ImageBox(QWidget* parent, int x, int y, int w, int h, Start start) : MouseLabel(parent, x, y, w, h, start) {
   setAutoFillBackground(false);
 }
 

@@ -18,7 +18,7 @@ class PictureOverlay;
 class ImageBox : public MouseLabel {
   Q_OBJECT
  public:
-  ImageBox(QWidget* parent, int x, int y, int w, int h);
+  ImageBox(QWidget* parent, int x, int y, int w, int h, Start start = Start::Shown);
 
   const QPixmap& Picture() const { return picture_; }
   void SetPicture(const QPixmap& picture);  // a null picture shows nothing

@@ -38,7 +38,8 @@ class HoverRouter : public QObject {
   QPoint lastGlobal_;
 };
 
-MouseLabel::MouseLabel(QWidget* parent, int x, int y, int w, int h) : Control<QLabel>(parent, x, y, w, h) {
+MouseLabel::MouseLabel(QWidget* parent, int x, int y, int w, int h, Start start)
+    : Control<QLabel>(parent, x, y, w, h, start) {
   setMouseTracking(true);  // moves without a button held
   static HoverRouter* router = [] {
     auto* r = new HoverRouter(qApp);

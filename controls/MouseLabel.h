@@ -20,7 +20,7 @@ namespace yv::controls {
 class MouseLabel : public Control<QLabel> {
   Q_OBJECT
  public:
-  MouseLabel(QWidget* parent, int x, int y, int w, int h);
+  MouseLabel(QWidget* parent, int x, int y, int w, int h, Start start = Start::Shown);
 
   std::function<void(int button, int shift, int x, int y)> MouseDown;
   std::function<void(int button, int shift, int x, int y)> MouseMove;

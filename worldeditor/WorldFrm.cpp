@@ -125,29 +125,36 @@ void WorldFrm::BuildControls() {
 
   // Out of sight until the drawing moves them onto the map.
   DummyCmd = new Button(this, -200, 700, 20, 20, "");
-  for (int i = 0; i < 64; ++i) Marker(i);
-  for (int i = 0; i < 64; ++i) {
-    TeleportImg[i] = new ImageBox(this, -100, 700, 21, 21);
-    TeleportImg[i]->SetVisible(false);
-  }
-  ZunboImg = new ImageBox(this, -100, 700, 32, 32);
+  // The link markers are made as the view needs them (Marker).
+  cellMarker_.fill(-1);
+  for (ImageBox*& marker : TeleportImg) marker = new ImageBox(this, -100, 700, 21, 21, Start::Hidden);
+  ZunboImg = new ImageBox(this, -100, 700, 32, 32, Start::Hidden);
   ZunboImg->SetPicture(pictures::Named("world_zunbo"));
   ZunboImg->SetToolTip("Zunbo");
-  ZunboImg->SetVisible(false);
   BlankImg = new ImageBox(this, -100, 740, 32, 32);
   BlankImg->SetPicture(pictures::Named("world_blank"));
 }
 
-ImageBox* WorldFrm::Marker(int i) {
-  while (static_cast<int>(DotImg.size()) <= i) {
-    const int index = static_cast<int>(DotImg.size());
-    auto* marker = new ImageBox(this, -100, 700, 21, 23);
-    marker->SetVisible(false);
-    marker->MouseDown = [this, index](int b, int s, int x, int y) { DotImg_MouseDown(index, b, s, x, y); };
-    marker->MouseMove = [this, index](int b, int s, int x, int y) { DotImg_MouseMove(index, b, s, x, y); };
-    DotImg.push_back(marker);
-  }
-  return DotImg[static_cast<size_t>(i)];
+size_t WorldFrm::Marker(int cell) {
+  int& made = cellMarker_[static_cast<size_t>(cell)];
+  if (made >= 0) return static_cast<size_t>(made);
+  const size_t k = DotImg.size();
+  made = static_cast<int>(k);
+  auto* marker = new ImageBox(this, Img[cell]->Left(), Img[cell]->Top(), 21, 23, Start::Hidden);
+  marker->stackUnder(ZunboImg);  // the start marker stays on top of a link's
+  // A press or hover acts on the link the marker shows at that moment.
+  marker->MouseDown = [this, k](int b, int s, int x, int y) { DotImg_MouseDown(DotLink[k], b, s, x, y); };
+  marker->MouseMove = [this, k](int b, int s, int x, int y) { DotImg_MouseMove(DotLink[k], b, s, x, y); };
+  DotImg.push_back(marker);
+  DotLink.push_back(0);
+  return k;
+}
+
+ImageBox* WorldFrm::MarkerOf(int link) const {
+  if (link < 1) return nullptr;
+  for (size_t k = 0; k < DotImg.size(); ++k)
+    if (DotLink[k] == link) return DotImg[k];
+  return nullptr;
 }
 
 void WorldFrm::WireHandlers() {

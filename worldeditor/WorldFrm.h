@@ -107,9 +107,14 @@ class WorldFrm : public controls::Form {
 
   // Outside the visible client area, or moved onto the map by the drawing.
   controls::Button* DummyCmd = nullptr;
-  // DotImg(i) marks link i. Markers 0..63 exist from the start; the drawing
-  // adds more when a world has more links in view.
+  // The link markers: a pool of at most one box per view cell, made when its
+  // cell first shows a marker and reused at every redraw. DotImg[k] marks
+  // link DotLink[k] (0 while it is hidden): of the links in its cell, the
+  // one on top. Its presses and hovers act on that link.
   std::vector<controls::ImageBox*> DotImg;
+  std::vector<int> DotLink;
+  // The marker that shows the given link now, or nullptr when none does.
+  controls::ImageBox* MarkerOf(int link) const;
   std::array<controls::ImageBox*, 64> TeleportImg{};
   controls::ImageBox* ZunboImg = nullptr;
   controls::ImageBox* BlankImg = nullptr;
@@ -173,8 +178,9 @@ class WorldFrm : public controls::Form {
   void BuildTilesFrame();  // WorldFrm_Palette.cpp
   void BuildLinkFrame();   // WorldFrm_Links.cpp
   void WireHandlers();
-  // The marker of link i, created on first use for links past 63.
-  controls::ImageBox* Marker(int i);
+  // The pool's marker of the view cell Img(cell), made when first needed;
+  // its index in DotImg.
+  size_t Marker(int cell);
   // The map press of modes 0 and 1 with the left button, and of mode 2.
   void PaintCell(int x, int y);
   void PressLinkCell(int x, int y, int button);
@@ -200,10 +206,13 @@ class WorldFrm : public controls::Form {
   void FillLinkRows(int count);
   // Every link marker hidden.
   void HideLinkMarkers();
+  // Marker k hidden, marking no link.
+  void HideMarker(size_t k);
   // ReadWorldFile(path), whose error the next redraw tells once.
   void ReadWorld(const std::string& path);
 
   controls::PictureOverlay* overlay_ = nullptr;  // world tile 16 reaches a pixel below its cell
+  std::array<int, 270> cellMarker_;              // index in DotImg of each view cell's marker, -1 for none
   bool closeAsked_ = false;                      // the user's close has stored and asked already
   // The error box of the last read has been shown (by this window or one before it).
   static bool readErrorShown_;

@@ -1,6 +1,9 @@
 // The world view: the whole-window redraw, the map cells with the start
 // marker, and the link markers.
+#include <QImage>
+#include <QPainter>
 #include <algorithm>
+#include <array>
 
 #include "controls/RedrawGuard.h"
 #include "model/General.h"
@@ -27,6 +30,49 @@ constexpr int kInvisiblePicture = 76;
 
 void SetTip(ImageBox* box, const std::string& tip) {
   if (box->ToolTip() != tip) box->SetToolTip(tip);
+}
+
+// The picture of a link's marker, 0 for none. Level links and teleports
+// are marked only where the mode shows their layer.
+int MarkerPicture(const WorldLink& link, bool levelLayer) {
+  switch (link.LinkType) {
+    case 2:
+      return levelLayer ? kLevelLinkPicture : 0;
+    case 3:
+      return kMessagePicture;
+    case 4:
+      return levelLayer ? kTeleportPicture : 0;
+    case 5:
+      return kInvisiblePicture;
+    default:
+      return 0;  // a link without a type or a comment, also when it had one before
+  }
+}
+
+std::string MarkerTip(const WorldLink& link) {
+  switch (link.LinkType) {
+    case 2:
+      return "Map = " + link.LevelLinkName;
+    case 3:
+      return "Message: " + link.Message;
+    case 4:
+      return "Teleport to X:" + FormatInt(link.DestX) + " Y:" + FormatInt(link.DestY) + ", Message:" + link.Message;
+    case 5:
+      return "Invisible Teleport to X:" + FormatInt(link.DestX) + " Y:" + FormatInt(link.DestY);
+    default:
+      return "";
+  }
+}
+
+// picture drawn over stack, which grows to hold it.
+void StackOn(QImage& stack, const QPixmap& picture) {
+  if (stack.width() < picture.width() || stack.height() < picture.height()) {
+    QImage larger(stack.size().expandedTo(picture.size()), QImage::Format_ARGB32_Premultiplied);
+    larger.fill(Qt::transparent);
+    if (!stack.isNull()) QPainter(&larger).drawImage(0, 0, stack);
+    stack = std::move(larger);
+  }
+  QPainter(&stack).drawPixmap(0, 0, picture);
 }
 
 }  // namespace
@@ -135,7 +181,7 @@ void WorldFrm::DrawWorldMap() {
   }
 
   if (WorldEditMode <= 1) {
-    for (ImageBox* marker : DotImg) marker->SetVisible(false);
+    HideLinkMarkers();
   } else {
     DrawLinkMarkers();
   }
@@ -145,8 +191,13 @@ void WorldFrm::DrawWorldMap() {
 }
 
 void WorldFrm::HideLinkMarkers() {
-  for (ImageBox* marker : DotImg) marker->SetVisible(false);
+  for (size_t k = 0; k < DotImg.size(); ++k) HideMarker(k);
   for (ImageBox* marker : TeleportImg) marker->SetVisible(false);
+}
+
+void WorldFrm::HideMarker(size_t k) {
+  DotImg[k]->SetVisible(false);
+  DotLink[k] = 0;
 }
 
 void WorldFrm::DrawLinkMarkers() {
@@ -160,50 +211,42 @@ void WorldFrm::DrawLinkMarkers() {
     return;
   }
 
+  // Links that share a cell are stacked in their order, the last on top,
+  // each picture showing through the clear parts of those above it. One
+  // marker shows the stack and acts for the link on top.
+  struct CellMarks {
+    int link = 0;  // the link on top
+    int picture = 0;
+    QImage stack;  // the pictures of two links or more
+  };
+  std::array<CellMarks, 270> cells;
   for (int i = 1; i <= count; ++i) {
     const WorldLink& link = World.Links[static_cast<size_t>(i)];
-    const bool inView = link.X >= ViewLeft && link.X <= ViewRight && link.Y >= ViewTop && link.Y <= ViewBottom;
-    int picture = 0;
-    std::string tip;
-    if (inView) {
-      switch (link.LinkType) {
-        case 2:
-          if (LayerShown[1]) {
-            picture = kLevelLinkPicture;
-            tip = "Map = " + link.LevelLinkName;
-          }
-          break;
-        case 3:
-          picture = kMessagePicture;
-          tip = "Message: " + link.Message;
-          break;
-        case 4:
-          if (LayerShown[1]) {
-            picture = kTeleportPicture;
-            tip =
-                "Teleport to X:" + FormatInt(link.DestX) + " Y:" + FormatInt(link.DestY) + ", Message:" + link.Message;
-          }
-          break;
-        case 5:
-          picture = kInvisiblePicture;
-          tip = "Invisible Teleport to X:" + FormatInt(link.DestX) + " Y:" + FormatInt(link.DestY);
-          break;
-        default:
-          break;  // no marker for a link without a type or a comment, also when it had one before
-      }
+    if (link.X < ViewLeft || link.X > ViewRight || link.Y < ViewTop || link.Y > ViewBottom) continue;
+    const int picture = MarkerPicture(link, LayerShown[1]);
+    if (picture == 0) continue;
+    CellMarks& cell = cells[static_cast<size_t>(CellIndex(link.X - ViewLeft, link.Y - ViewTop))];
+    if (cell.link != 0) {
+      if (cell.stack.isNull()) StackOn(cell.stack, WorldImages->Picture(cell.picture));
+      StackOn(cell.stack, WorldImages->Picture(picture));
     }
-    if (picture == 0) {
-      if (i < static_cast<int>(DotImg.size())) DotImg[static_cast<size_t>(i)]->SetVisible(false);
+    cell.link = i;
+    cell.picture = picture;
+  }
+
+  for (size_t c = 0; c < cells.size(); ++c) {
+    const CellMarks& cell = cells[c];
+    if (cell.link == 0) {
+      if (cellMarker_[c] >= 0) HideMarker(static_cast<size_t>(cellMarker_[c]));
       continue;
     }
-    ImageBox* marker = Marker(i);
-    const ImageBox* cell = Img[CellIndex(link.X - ViewLeft, link.Y - ViewTop)];
-    marker->Move(cell->Left(), cell->Top());
-    marker->SetPicture(WorldImages->Picture(picture));
-    SetTip(marker, tip);
+    const size_t k = Marker(static_cast<int>(c));
+    DotLink[k] = cell.link;
+    ImageBox* marker = DotImg[k];
+    marker->SetPicture(cell.stack.isNull() ? WorldImages->Picture(cell.picture) : QPixmap::fromImage(cell.stack));
+    SetTip(marker, MarkerTip(World.Links[static_cast<size_t>(cell.link)]));
     marker->SetVisible(true);
   }
-  for (size_t i = static_cast<size_t>(count) + 1; i < DotImg.size(); ++i) DotImg[i]->SetVisible(false);
 }
 
 }  // namespace yv

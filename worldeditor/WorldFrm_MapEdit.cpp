@@ -120,9 +120,8 @@ void WorldFrm::DotImg_MouseDown(int index, int button, int, int, int) {
 }
 
 void WorldFrm::DotImg_MouseMove(int index, int, int, int, int) {
-  if (index < 0 || index >= static_cast<int>(DotImg.size())) return;
-  DotImg[static_cast<size_t>(index)]->SetToolTip("Link # " + FormatInt(index) +
-                                                 ", Left Click to Select, Right Click to Edit");
+  if (controls::ImageBox* marker = MarkerOf(index))
+    marker->SetToolTip("Link # " + FormatInt(index) + ", Left Click to Select, Right Click to Edit");
 }
 
 }  // namespace yv

@@ -1,9 +1,17 @@
 // The world window's redraw, scrolling and opening, offscreen.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <QApplication>
+#include <QCursor>
+#include <QTest>
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <random>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "model/Preference.h"
 #include "tests/support/ScriptedUi.h"
@@ -14,6 +22,8 @@
 using namespace yv;
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 // The main window started, then the world window opened on a world of the
 // given size whose tiles follow the pattern `seed` sets.
@@ -80,6 +90,59 @@ void BM_DragMapXScrollAcross1023WideWorld(benchmark::State& state) {
   Close(frm);
 }
 BENCHMARK(BM_DragMapXScrollAcross1023WideWorld)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Bytes the program holds on its heap now.
+double HeapMiB() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
+
+// The first "All Layers" of a window opened in "Map Tiles" on the widest and
+// highest world, its links spread over the whole map (some 30 in view at
+// 30,000), with the pointer over the map, until it is painted. The heap it
+// adds is what the markers keep beside what the same world holds in "Map
+// Tiles".
+void BM_FirstAllLayersDraw(benchmark::State& state) {
+  test::TempTree tree;
+  platform::ScriptedUi ui;
+  const int count = static_cast<int>(state.range(0));
+  std::vector<double> seconds, heap;
+  double widgets = 0;
+  for (auto _ : state) {
+    WorldFrm* frm = OpenWorldWindowOn(1023, 256, 0);
+    std::minstd_rand places(1);  // the same places in every run
+    for (int i = 0; i < count; ++i) {
+      const int cell = static_cast<int>(places() % (1023 * 256));
+      WorldLink& link = test::AppendLink(2 + i % 4, cell % 1023, cell / 1023);
+      link.LevelLinkName = "set/level" + std::to_string(i) + ".yvl";
+    }
+    const QPoint over = frm->MapBackLabel->geometry().center();
+    QCursor::setPos(frm->mapToGlobal(over));
+    QTest::mouseMove(frm->windowHandle(), over);
+    QCoreApplication::processEvents();
+    const double before = HeapMiB();
+    const auto widgetsBefore = frm->findChildren<QWidget*>().size();
+    const auto t0 = Clock::now();
+    frm->ModeOption[3]->SetValue(true);
+    QCoreApplication::processEvents();  // painted
+    const double s = std::chrono::duration<double>(Clock::now() - t0).count();
+    state.SetIterationTime(s);
+    seconds.push_back(s);
+    heap.push_back(HeapMiB() - before);
+    widgets = static_cast<double>(frm->findChildren<QWidget*>().size() - widgetsBefore);
+    if (frm->WorldEditMode != 3) state.SkipWithError("the window is not in \"All Layers\"");
+    Close(frm);
+  }
+  std::sort(seconds.begin(), seconds.end());
+  std::sort(heap.begin(), heap.end());
+  state.counters["median_ms"] = seconds[seconds.size() / 2] * 1e3;
+  state.counters["heap_added_MiB"] = heap[heap.size() / 2];
+  state.counters["widgets_added"] = widgets;
+}
+BENCHMARK(BM_FirstAllLayersDraw)
+    ->Arg(5000)
+    ->Arg(15000)
+    ->Arg(30000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // "World Editor" on the main window of the sample tree until its world is drawn.
 void BM_WorldEditorToDrawnSampleWorld(benchmark::State& state) {

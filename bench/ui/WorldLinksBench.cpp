@@ -81,8 +81,12 @@ void BM_MarkerPressToDrawnLinkEditor(benchmark::State& state) {
   test::TempTree tree;
   platform::ScriptedUi ui;
   WorldFrm* frm = OpenWithLinks(200);
-  controls::ImageBox* marker = frm->DotImg[13];
-  if (!marker->Visible()) state.SkipWithError("no marker for link 13");
+  controls::ImageBox* marker = frm->MarkerOf(13);
+  if (!marker) {
+    state.SkipWithError("no marker for link 13");
+    Close(frm);
+    return;
+  }
   const QPointF local(4, 4), global(marker->mapToGlobal(QPoint(4, 4)));
   std::vector<double> seconds;
   for (auto _ : state) {

@@ -999,6 +999,33 @@ TEST(TextBoxTest, MadeInAShownWindowShowsItsEditor) {
   }
 }
 
+// A box made to start hidden is not shown by its making, in a shown window
+// (where a show and a hide each look for the widget under the pointer) or
+// with its window shown later; one made to start shown is.
+TEST(ImageBoxTest, MadeHiddenIsNotShownUntilMadeVisible) {
+  struct ShowLog : QObject {
+    std::vector<QObject*> shown;
+    bool eventFilter(QObject* target, QEvent* event) override {
+      if (event->type() == QEvent::Show) shown.push_back(target);
+      return false;
+    }
+  };
+  for (bool windowShown : {true, false})
+    for (Start start : {Start::Shown, Start::Hidden}) {
+      auto form = std::make_unique<Form>(200, 100);
+      if (windowShown) form->Show();
+      ShowLog log;
+      qApp->installEventFilter(&log);
+      auto* box = new ImageBox(form.get(), 10, 10, 32, 32, start);
+      form->Show();
+      const bool shown = start == Start::Shown;
+      EXPECT_EQ(box->isVisible(), shown) << windowShown;
+      EXPECT_EQ(std::count(log.shown.begin(), log.shown.end(), box), shown ? 1 : 0) << windowShown;
+      box->SetVisible(true);
+      EXPECT_TRUE(box->isVisible());
+    }
+}
+
 TEST(OnFirstUseTest, TouchingAnyArrayMakesTheWholeGroupOnce) {
   auto form = std::make_unique<Form>(200, 100);
   int builds = 0;

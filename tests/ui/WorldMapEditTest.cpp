@@ -181,8 +181,9 @@ TEST_F(WorldMapEdit, LinkPressesAndHovers) {
 TEST_F(WorldMapEdit, MarkerPressesSelectScrollTheListAndOpenTheEditor) {
   for (int n = 1; n <= 40; ++n) test::AppendLink(3, n % 18, 1 + n / 18);
   frm->ModeOption[4]->SetValue(true);
-  Mouse::Press(frm->DotImg[36], QPoint(3, 3));  // from mode 4: mode 2 with the list
-  Mouse::Release(frm->DotImg[36], QPoint(3, 3));
+  ASSERT_NE(frm->MarkerOf(36), nullptr);
+  Mouse::Press(frm->MarkerOf(36), QPoint(3, 3));  // from mode 4: mode 2 with the list
+  Mouse::Release(frm->MarkerOf(36), QPoint(3, 3));
   EXPECT_TRUE(SelectedLink == 36 && frm->WorldEditMode == 2 && frm->LinkFrame->Visible());
   EXPECT_EQ(frm->LinkScroll->Value(), 21);
   for (const auto [link, from, to] : {std::array{36, 20, 20}, std::array{20, 20, 5}, std::array{3, 20, 0}}) {
@@ -198,5 +199,5 @@ TEST_F(WorldMapEdit, MarkerPressesSelectScrollTheListAndOpenTheEditor) {
   frm->DotImg_MouseDown(41, 2, 0, 0, 0);  // a link that is gone: nothing
   EXPECT_TRUE(SelectedLink == 7 && LinkForm::Instance() == nullptr);
   frm->DotImg_MouseMove(3, 0, 0, 0, 0);
-  EXPECT_EQ(frm->DotImg[3]->ToolTip(), "Link # 3, Left Click to Select, Right Click to Edit");
+  EXPECT_EQ(frm->MarkerOf(3)->ToolTip(), "Link # 3, Left Click to Select, Right Click to Edit");
 }

@@ -1,6 +1,8 @@
 // The world window's view: the redraw's boxes, the scroll ranges, the cells,
 // the start marker and the link markers by mode and type.
 #include <filesystem>
+#include <map>
+#include <random>
 
 #include "platform/System.h"
 #include "tests/support/WorldFrmFixture.h"
@@ -9,7 +11,15 @@ using namespace yv;
 namespace fs = std::filesystem;
 
 namespace {
-class WorldView : public test::WorldWindowTest {};
+class WorldView : public test::WorldWindowTest {
+ protected:
+  QImage Image(int n) const { return frm->WorldImages->Picture(n).toImage(); }
+  // The link marker the user sees over view cell (c, r), or nullptr.
+  controls::ImageBox* MarkerAt(int c, int r) const {
+    auto* marker = qobject_cast<controls::ImageBox*>(frm->childAt(Cell(c, r)->pos() + QPoint(3, 3)));
+    return std::count(frm->DotImg.begin(), frm->DotImg.end(), marker) ? marker : nullptr;
+  }
+};
 }  // namespace
 
 // The sample world where two level links, a message and the invisible
@@ -166,11 +176,12 @@ TEST_F(WorldView, StartMarkerAndLinkMarkersByModeAndType) {
     EXPECT_EQ(frm->LinkFrame->Visible(), mode == 2) << mode;
     EXPECT_EQ(frm->FavCheck->Enabled(), mode <= 1) << mode;
     for (int i = 1; i <= 4; ++i) {
-      ASSERT_EQ(frm->DotImg[i]->Visible(), shown[mode][i - 1] == '1') << mode << " " << i;
-      if (!frm->DotImg[i]->Visible()) continue;
-      EXPECT_EQ(frm->DotImg[i]->ToolTip(), tips[i - 1]);
-      EXPECT_EQ(Shown(frm->DotImg[i]), Picture(pictures[i - 1]));
-      EXPECT_EQ(frm->DotImg[i]->pos(), Cell(i, 1)->pos());
+      controls::ImageBox* marker = frm->MarkerOf(i);
+      ASSERT_EQ(marker && marker->Visible(), shown[mode][i - 1] == '1') << mode << " " << i;
+      if (!marker) continue;
+      EXPECT_EQ(marker->ToolTip(), tips[i - 1]);
+      EXPECT_EQ(Shown(marker), Picture(pictures[i - 1]));
+      EXPECT_EQ(marker->pos(), Cell(i, 1)->pos());
     }
   }
   EXPECT_EQ(frm->ZunboImg->pos(), Cell(17, 4)->pos());  // dx 17: the last view column
@@ -184,12 +195,72 @@ TEST_F(WorldView, StartMarkerAndLinkMarkersByModeAndType) {
   World.Links[1].LinkType = 0;
   while (World.LinkCount < 70) test::AppendLink(3, 15, 10);
   frm->UpdateWorld();
-  EXPECT_FALSE(frm->DotImg[1]->Visible());
-  ASSERT_GT(frm->DotImg.size(), 70u);
-  EXPECT_TRUE(frm->DotImg[70]->Visible() && frm->DotImg[70]->pos() == Cell(15, 10)->pos());
+  EXPECT_EQ(frm->MarkerOf(1), nullptr);
+  ASSERT_NE(frm->MarkerOf(70), nullptr);
+  EXPECT_TRUE(frm->MarkerOf(70)->Visible() && frm->MarkerOf(70)->pos() == Cell(15, 10)->pos());
   DeleteLink(70);
   frm->UpdateWorld();
-  EXPECT_FALSE(frm->DotImg[70]->Visible());
+  EXPECT_EQ(frm->MarkerOf(70), nullptr);
   frm->MapXScroll->SetValue(20);
-  EXPECT_FALSE(frm->DotImg[2]->Visible());  // out of view
+  EXPECT_EQ(frm->MarkerOf(2), nullptr);  // out of view
+}
+
+// Markers are made for what the view shows, never per link number: over a
+// world of 5,000 links spread over the widest map the window holds no more
+// marker boxes than the view has cells, and the box of a cell that a scroll
+// gives another link shows that link and acts on it. Links that share a cell
+// show their pictures stacked, the last on top, in one box that acts on that
+// last link.
+TEST_F(WorldView, MarkersAreMadeForTheViewAndActOnTheLinkTheyShow) {
+  test::MakeWorld(18, 15);
+  Pref.LastWorldMapFile = WriteWorld("few.yvwm");
+  ASSERT_NE(OpenWorldWindow(), nullptr);
+  const auto widgets = frm->findChildren<QWidget*>().size();
+  test::MakeWorld(1023, 256);
+  std::minstd_rand places(1);
+  for (int i = 1; i <= 5000; ++i) {
+    const int cell = static_cast<int>(places() % (1023 * 256));
+    test::AppendLink(3, cell % 1023, cell / 1023).Message = FormatInt(i);
+  }
+  const std::pair<int, int> views[3] = {{0, 0}, {500, 120}, {1005, 241}};
+  for (auto [x, y] : views) test::AppendLink(2, x + 2, y + 3), test::AppendLink(3, x + 2, y + 3).Message = "top";
+  controls::ImageBox* first = nullptr;  // the box of view cell (2, 3)
+  for (auto [x, y] : views) {
+    frm->ModeOption[3]->SetValue(true);
+    frm->MapXScroll->SetValue(x), frm->MapYScroll->SetValue(y);
+    std::map<std::pair<int, int>, int> last;  // the last link of each view cell
+    for (int i = 1; i <= World.LinkCount; ++i) {
+      const WorldLink& l = World.Links[static_cast<size_t>(i)];
+      if (l.X >= x && l.X < x + 18 && l.Y >= y && l.Y < y + 15) last[{l.X - x, l.Y - y}] = i;
+    }
+    EXPECT_LE(frm->findChildren<QWidget*>().size(), widgets + 270);
+    const auto shown = std::count_if(frm->DotImg.begin(), frm->DotImg.end(), [](auto* m) { return m->Visible(); });
+    EXPECT_EQ(static_cast<size_t>(shown), last.size());
+    for (auto [cell, link] : last) {
+      controls::ImageBox* marker = MarkerAt(cell.first, cell.second);
+      ASSERT_NE(marker, nullptr) << link;
+      EXPECT_EQ(marker->ToolTip(), "Message: " + World.Links[static_cast<size_t>(link)].Message);
+    }
+    if (!first) {
+      first = MarkerAt(2, 3);
+      continue;
+    }
+    ASSERT_EQ(MarkerAt(2, 3), first);
+    test::Mouse::Click(first, QPoint(3, 3));
+    test::Mouse::Move(first, QPoint(4, 4));
+    const int link = last[{2, 3}];
+    EXPECT_EQ(SelectedLink, link);
+    EXPECT_EQ(first->ToolTip(), "Link # " + FormatInt(link) + ", Left Click to Select, Right Click to Edit");
+  }
+  // The level link below shows where the message on top does not reach.
+  const QImage stack = first->Picture().toImage(), below = Image(72), above = Image(75);
+  int through = 0, wrong = 0;
+  for (int px = 0; px < 21; ++px)
+    for (int py = 0; py < 23; ++py) {
+      const QImage& top = above.rect().contains(px, py) ? above : below;
+      if (qAlpha(top.pixel(px, py)) < 255) continue;
+      wrong += stack.pixel(px, py) != top.pixel(px, py);
+      through += &top == &below;
+    }
+  EXPECT_TRUE(through > 0 && wrong == 0) << through << " " << wrong;
 }
